@@ -1,0 +1,10 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+namespace onet {
+int RunApp(int, char**) {
+    std::puts("onet");
+    return 0;
+}
+}  // namespace onet

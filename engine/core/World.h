@@ -1,0 +1,148 @@
+#pragma once
+// The world: the top-level objects of the running scene, the frame clock, and
+// the frame loop's phases. One frame runs, in order: pending starts →
+// per-frame work in hierarchy order → routines whose wait is over → delayed
+// calls that are due → destruction of what was marked. Drawing reads the
+// world afterwards. Scene loads requested during a frame happen before the next.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// Builds the top-level objects of a scene; returns an error text (empty on success).
+using SceneSource =
+    std::function<std::string(const std::string& sceneName, std::vector<std::unique_ptr<Object>>& out)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world in service; static helpers of the game reach it here.
+    static World* Current();
+
+    // Takes ownership of a top-level object and starts its lifecycle.
+    Object* AddRoot(std::unique_ptr<Object> object);
+    // Takes ownership of an object under a parent (null: top level).
+    Object* Adopt(std::unique_ptr<Object> object, Object* parent);
+    // The same, placed at a world position before its lifecycle starts.
+    Object* Adopt(std::unique_ptr<Object> object, Object* parent, Vec3 worldPosition);
+    const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+
+    // Runs one frame of the given duration in seconds.
+    void Step(double dt);
+    // Seconds of frame time since the world began: the sum of frame durations.
+    double Time() const { return time_; }
+    double DeltaTime() const { return dt_; }
+    long FrameCount() const { return frame_; }
+
+    // Marks an object for destruction at the end of this frame (or after a delay).
+    void Destroy(Object* object, double delaySeconds = 0);
+    // Destroys what is marked now; the script driver uses it between frames.
+    void FlushDestroyed();
+
+    // Scenes: loaded in the background; the request is honoured between frames.
+    void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+    void SetSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+    const std::vector<std::string>& SceneList() const { return sceneList_; }
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    // Loads a scene right away (start-up and tests); false with an error-log line on failure.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+    int ActiveSceneIndex() const;
+    bool HasPendingLoad() const { return !pendingScene_.empty(); }
+
+    // Finding objects, in hierarchy order, among active objects.
+    Object* Find(const std::string& nameOrPath) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (auto& r : roots_)
+            if (T* t = r->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& r : roots_) r->GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+
+    // The screen in pixels; the canvas follows it.
+    int ScreenWidth() const { return screenW_; }
+    int ScreenHeight() const { return screenH_; }
+    void SetScreenSize(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
+    // Frame pacing: the window loop honours these.
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetVSync(bool on) { vsync_ = on; }
+    bool VSync() const { return vsync_; }
+
+    // Used by Component.
+    void StartRoutine(Component* owner, Routine routine);
+    void Invoke(Component* owner, const std::string& method, double delaySeconds);
+    void QueueStart(Component* c);
+    void StopRoutinesOf(Component* owner);
+
+private:
+    friend class Object;
+    struct RoutineEntry {
+        Component* owner;
+        Routine::Handle handle;
+        double resumeAt;
+        long startFrame;
+        bool running = false;
+        bool cancelled = false;
+    };
+    struct InvokeEntry {
+        Handle<Component> owner;
+        std::string method;
+        double dueAt;
+        long startFrame;
+    };
+    struct DelayedDestroy {
+        Handle<Object> object;
+        double dueAt;
+    };
+
+    void RunStarts();
+    void RunUpdates(float dt);
+    void RunRoutines();
+    void RunInvokes();
+    void RunDelayedDestroys();
+    void DestroyNow(Object* object);
+    void PerformSceneLoad();
+    bool ReplaceScene(const std::string& name);
+    void ResumeRoutine(RoutineEntry& e);
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Handle<Component>> pendingStarts_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> updateBuffer_;
+    double time_ = 0;
+    double dt_ = 0;
+    long frame_ = 0;
+    int screenW_ = 1080, screenH_ = 1920;
+    int targetFrameRate_ = 60;
+    bool vsync_ = true;
+    SceneSource sceneSource_;
+    std::vector<std::string> sceneList_;
+    std::string activeScene_;
+    std::string pendingScene_;
+};
+
+}  // namespace engine

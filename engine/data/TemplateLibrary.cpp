@@ -1,0 +1,97 @@
+#include "engine/data/TemplateLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/data/SceneReader.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TemplateLibrary::TemplateLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+std::string TemplateLibrary::FileOf(const std::string& name) const {
+    if (name.find('/') != std::string::npos) return assetsDir_ + "/" + name + ".json";
+    return assetsDir_ + "/templates/" + name + ".json";
+}
+
+const Json* TemplateLibrary::Load(const std::string& name, std::string& error) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return &it->second;
+    if (name.find("..") != std::string::npos) {
+        error = "template \"" + name + "\": names may not climb out of the assets folder";
+        return nullptr;
+    }
+    std::string file = FileOf(name);
+    std::ifstream in(file);
+    if (!in) {
+        error = "template \"" + name + "\": " + file + " not found or not readable";
+        return nullptr;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json j = Json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded()) {
+        error = file + ": not valid JSON";
+        return nullptr;
+    }
+    return &cache_.emplace(name, std::move(j)).first->second;
+}
+
+std::string TemplateLibrary::Check(const std::string& name) {
+    auto it = checked_.find(name);
+    if (it != checked_.end()) return it->second;
+    checked_[name] = "";  // a template that names itself is checked once
+    std::string error;
+    auto tree = Build(name, error);
+    checked_[name] = error;
+    return error;
+}
+
+std::unique_ptr<Object> TemplateLibrary::Build(const std::string& name, std::string& error) {
+    const Json* j = Load(name, error);
+    if (!j) return nullptr;
+    ReadContext ctx;
+    ctx.file = FileOf(name);
+    ctx.templates = this;
+    auto root = ReadObjectTree(*j, ctx, error);
+    if (!root) return nullptr;
+    ctx.templateRoot = root.get();
+    // Paths inside a template start below its root; "." is the root itself.
+    for (auto& p : ctx.pending)
+        if (p.path.rfind(root->Name() + "/", 0) == 0) p.path = p.path.substr(root->Name().size() + 1);
+    error = FinishTree(ctx, {root.get()});
+    if (!error.empty()) return nullptr;
+    return root;
+}
+
+Object* Instantiate(World& world, const TemplateRef& ref, Object* parent) {
+    if (!ref.IsSet()) {
+        LogError("Instantiate: no template set");
+        return nullptr;
+    }
+    std::string error;
+    auto tree = ref.library->Build(ref.name, error);
+    if (!tree) {
+        LogError("Instantiate: " + error);
+        return nullptr;
+    }
+    return world.Adopt(std::move(tree), parent);
+}
+
+Object* Instantiate(World& world, const TemplateRef& ref, Object* parent, Vec3 worldPosition) {
+    if (!ref.IsSet()) {
+        LogError("Instantiate: no template set");
+        return nullptr;
+    }
+    std::string error;
+    auto tree = ref.library->Build(ref.name, error);
+    if (!tree) {
+        LogError("Instantiate: " + error);
+        return nullptr;
+    }
+    return world.Adopt(std::move(tree), parent, worldPosition);
+}
+
+}  // namespace engine
