@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+unsigned long transformEpoch = 1;
+}
+unsigned long TransformEpoch() { return transformEpoch; }
+void BumpTransformEpoch() { ++transformEpoch; }
+
 Object::Object(std::string name) : name_(std::move(name)) {}
 
 Object::~Object() = default;
@@ -27,8 +33,8 @@ void Object::SetActive(bool active) {
 
 // Runs the lifecycle of this object's subtree after it became active or
 // inactive in the hierarchy. Children switched off on their own stay as they are.
-void Object::NotifyActivation(bool nowActive) {
-    if (!active_) return;
+void Object::NotifyActivation(bool nowActive, bool isRoot) {
+    if (!isRoot && !active_) return;
     // Components may add components or children while we walk: index, don't iterate.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -51,7 +57,7 @@ void Object::NotifyActivation(bool nowActive) {
         }
         if (nowActive != ActiveInHierarchy()) return;  // a handler flipped us back
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActivation(nowActive);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActivation(nowActive, false);
 }
 
 void Object::AttachTo(World* world) {
@@ -75,6 +81,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     }
     assert(self && "object missing from its parent's children");
     parent_ = parent;
+    BumpTransformEpoch();
     (parent ? parent->children_ : world_->roots_).push_back(std::move(self));
     if (keepWorldPosition) SetWorldPosition(worldPos);
     bool now = ActiveInHierarchy();
@@ -139,6 +146,7 @@ Vec3 Object::LocalPosition() const {
 }
 
 void Object::SetLocalPosition(Vec3 p) {
+    BumpTransformEpoch();
     if (hasRect_) {
         Vec2 base{0, 0};
         if (parent_ && parent_->hasRect_) {

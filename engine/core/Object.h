@@ -21,6 +21,10 @@ struct RectLayout {
     Vec2 size{100, 100};
 };
 
+// Bumped by every change of any transform; caches of world positions compare against it.
+unsigned long TransformEpoch();
+void BumpTransformEpoch();
+
 class Object {
 public:
     explicit Object(std::string name);
@@ -78,9 +82,15 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 p);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        BumpTransformEpoch();
+    }
     float RotationZ() const { return rotationZ_; }  // degrees, counter-clockwise
-    void SetRotationZ(float degrees) { rotationZ_ = degrees; }
+    void SetRotationZ(float degrees) {
+        rotationZ_ = degrees;
+        BumpTransformEpoch();
+    }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
     // Product of the scales of this object and its ancestors.
@@ -88,13 +98,20 @@ public:
 
     // Layout rectangle (widgets only).
     bool HasRect() const { return hasRect_; }
-    RectLayout& Rect() { return rect_; }
+    RectLayout& Rect() {
+        BumpTransformEpoch();
+        return rect_;
+    }
     const RectLayout& Rect() const { return rect_; }
     void SetRect(const RectLayout& r) {
         rect_ = r;
         hasRect_ = true;
+        BumpTransformEpoch();
     }
-    void SetAnchoredPosition(Vec2 p) { rect_.anchoredPosition = p; }
+    void SetAnchoredPosition(Vec2 p) {
+        rect_.anchoredPosition = p;
+        BumpTransformEpoch();
+    }
 
     // Multipliers that animations apply on top of the layout, for drawing only.
     Vec2 visualScale{1, 1};
@@ -111,7 +128,7 @@ private:
     friend class World;
     friend class Component;
     void AttachTo(World* world);
-    void NotifyActivation(bool nowActive);
+    void NotifyActivation(bool nowActive, bool isRoot = true);
     void DestroyComponents();
 
     std::string name_;

@@ -119,7 +119,7 @@ void World::RunRoutines() {
     size_t count = routines_.size();  // routines started during this phase wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
-        if (!e.handle || e.cancelled) continue;
+        if (!e.handle || e.cancelled || e.owner->GetObject()->IsMarkedForDestroy()) continue;
         if (e.startFrame >= frame_ || time_ + kTimeSlack < e.resumeAt) continue;
         ResumeRoutine(e);
     }

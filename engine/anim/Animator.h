@@ -1,0 +1,75 @@
+#pragma once
+// An animation state machine per object, driven by named booleans and
+// triggers. Each state is a clip over time that scales, fades or turns the
+// object's look (never its layout) and may call a method of the object when it ends.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+
+namespace engine {
+
+struct AnimState {
+    std::string name;
+    std::string trigger;       // entered when this trigger is set
+    std::string whileBool;     // entered while this boolean is true, left when it turns false
+    float duration = 0;        // seconds; 0 is an instant pose
+    bool loop = false;
+    bool pingpong = false;     // a loop that goes there and back
+    bool hold = false;         // stays on its last pose instead of returning to the default state
+    Vec2 scale{1, 1};          // from → to, applied to both axes
+    Vec2 alpha{1, 1};          // from → to
+    Vec2 rotate{0, 0};         // degrees from → to
+    std::string event;         // method called on the object when the clip ends
+};
+
+namespace codec {
+template <>
+struct Codec<AnimState> {
+    static constexpr const char* kind = "an animation state";
+    static bool Read(AnimState& out, const Json& j, ReadContext& ctx, std::string& e);
+    static Json Dump(const AnimState& s) { return s.name; }
+};
+}  // namespace codec
+
+class Animator : public Component {
+    ONET_COMPONENT(Animator)
+public:
+    std::vector<AnimState> states;
+    std::string defaultState;
+
+    static void Describe(Schema<Animator>& s) {
+        s.Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
+    }
+    std::string Validate() const override;
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool IsTriggerSet(const std::string& name) const;
+    // The state playing now, and how far into it.
+    const std::string& CurrentState() const { return current_; }
+    float StateTime() const { return stateTime_; }
+
+protected:
+    void Awake() override;
+    void Update(float dt) override;
+    void OnDisable() override;
+
+private:
+    const AnimState* Find(const std::string& name) const;
+    void Enter(const std::string& name);
+    void ApplyPose() const;
+    void FinishClip(const AnimState& s);
+
+    std::map<std::string, bool> bools_;
+    std::vector<std::string> triggers_;
+    std::string current_;
+    float stateTime_ = 0;
+    bool eventSent_ = false;
+};
+
+}  // namespace engine

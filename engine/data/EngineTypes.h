@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Makes the engine's own component types known to scene files.
+void RegisterEngineTypes();
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace codec {
+bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& ctx, std::string& e) {
+    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("method") ||
+        !j["method"].is_string())
+        return Fail(e, kind, j);
+    for (auto& [k, v] : j.items())
+        if (k != "target" && k != "method" && k != "arg") {
+            e = "unknown key \"" + k + "\" in a binding";
+            return false;
+        }
+    out.method = j["method"].get<std::string>();
+    out.arg = j.contains("arg") ? j["arg"] : Json(nullptr);
+    return Codec<Object*>::Read(out.target, j["target"], ctx, e);
+}
+Json Codec<ButtonBinding>::Dump(const ButtonBinding& b) {
+    return {{"target", b.target ? Json(b.target->Path()) : Json(nullptr)}, {"method", b.method}};
+}
+}  // namespace codec
+
+namespace {
+bool Offers(const Object& target, const std::string& method) {
+    if (method == "SetActive") return true;
+    for (auto& c : target.Components())
+        if (c->Type() && c->Type()->FindMethod(method)) return true;
+    return false;
+}
+}  // namespace
+
+bool CallOnObject(Object& target, const std::string& method, const Json& arg) {
+    if (method == "SetActive") {
+        target.SetActive(arg.is_boolean() ? arg.get<bool>() : true);
+        return true;
+    }
+    for (auto& c : target.Components())
+        if (c->Type() && c->Type()->FindMethod(method)) return CallMethod(*c, method, arg);
+    return false;
+}
+
+void Button::Click() {
+    if (!interactable) return;
+    // A handler may replace the scene; copy the bindings first.
+    auto bindings = onClick;
+    for (auto& b : bindings) {
+        if (!b.target) continue;
+        if (!CallOnObject(*b.target, b.method, b.arg))
+            LogError("Button " + GetObject()->Path() + ": " + b.target->Path() + " has no method \"" + b.method + "\"");
+    }
+}
+
+std::string Button::Validate() const {
+    for (auto& b : onClick)
+        if (b.target && !Offers(*b.target, b.method))
+            return "onClick names \"" + b.method + "\", which no component of \"" + b.target->Path() + "\" offers";
+    return {};
+}
+
+}  // namespace engine

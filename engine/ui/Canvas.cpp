@@ -1,0 +1,33 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Canvas::Fit() {
+    World* w = GetWorld();
+    if (!w) return;
+    float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
+    Object* o = GetObject();
+    if (!o->HasRect() || o->Rect().size.x != kWidth || o->Rect().size.y != height ||
+        o->LocalScale().x != kWorldPerLayout) {
+        RectLayout r;
+        r.size = {kWidth, height};
+        o->SetRect(r);
+        o->SetLocalScale({kWorldPerLayout, kWorldPerLayout, 1});
+    }
+}
+
+Vec2 Canvas::ScreenToWorld(const World& world, Vec2 pixel) {
+    float ppu = world.ScreenWidth() / (kWidth * kWorldPerLayout);
+    return {(pixel.x - world.ScreenWidth() / 2.0f) / ppu, (world.ScreenHeight() / 2.0f - pixel.y) / ppu};
+}
+
+Vec2 Canvas::WorldToScreen(const World& world, Vec2 point) {
+    float ppu = world.ScreenWidth() / (kWidth * kWorldPerLayout);
+    return {world.ScreenWidth() / 2.0f + point.x * ppu, world.ScreenHeight() / 2.0f - point.y * ppu};
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The root of the widgets: 1080 layout units wide, as tall as the screen's
+// aspect ratio makes it, 100 layout units to one world unit, centred on the origin.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+
+namespace engine {
+
+class Canvas : public Component {
+    ONET_COMPONENT(Canvas)
+public:
+    static constexpr float kWidth = 1080;
+    static constexpr float kWorldPerLayout = 0.01f;
+    static void Describe(Schema<Canvas>&) {}
+
+    // Fits the canvas to the current screen size.
+    void Fit();
+    // Screen pixels to world units and back, for the screen's current size.
+    static Vec2 ScreenToWorld(const World& world, Vec2 pixel);
+    static Vec2 WorldToScreen(const World& world, Vec2 point);
+
+protected:
+    void Awake() override { Fit(); }
+    void Update(float) override { Fit(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// A group opacity: everything below the object draws at this alpha.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+    ONET_COMPONENT(CanvasGroup)
+public:
+    float alpha = 1;
+    static void Describe(Schema<CanvasGroup>& s) { s.Field("alpha", &CanvasGroup::alpha); }
+};
+
+}  // namespace engine

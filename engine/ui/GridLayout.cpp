@@ -1,0 +1,30 @@
+#include "engine/ui/GridLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void GridLayout::Apply() {
+    Object* o = GetObject();
+    std::vector<Object*> cells;
+    for (auto& c : o->Children())
+        if (c->ActiveSelf() && c->HasRect() && !c->IsMarkedForDestroy()) cells.push_back(c.get());
+    if (cells.empty()) return;
+    int cols = std::max(1, constraintCount);
+    int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
+    float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
+    Vec2 parentSize = o->HasRect() ? o->Rect().size : Vec2{blockW, 0};
+    float left = -blockW / 2;
+    float top = parentSize.y / 2 - paddingTop;
+    (void)rows;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        int r = static_cast<int>(i) / cols, c = static_cast<int>(i) % cols;
+        RectLayout& rect = cells[i]->Rect();
+        rect.anchor = {0.5f, 0.5f};
+        rect.size = cellSize;
+        rect.anchoredPosition = {left + c * (cellSize.x + spacing.x) + cellSize.x / 2,
+                                 top - r * (cellSize.y + spacing.y) - cellSize.y / 2};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+const std::vector<std::string>& EnumNames(TextAlign*) {
+    static const std::vector<std::string> names = {"Left", "Center", "Right"};
+    return names;
+}
+
+void Text::Draw(DrawContext& ctx) const {
+    if (text.empty()) return;
+    const Object& o = *GetObject();
+    WorldRect r = WorldRectOf(o);
+    Color c = color;
+    c.a *= ctx.alpha * VisualAlphaOf(o);
+    if (c.a <= 0.001f) return;
+    Vec2 scale = o.WorldScale();
+    float anim = 1;
+    for (const Object* p = &o; p; p = p->Parent()) anim *= p->visualScale.y;
+    ctx.list.items.push_back(DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
+}
+
+}  // namespace engine
