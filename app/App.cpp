@@ -1,10 +1,68 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/GameSession.h"
+#include "app/Options.h"
+#include "app/ScriptDriver.h"
+#include "app/StateDump.h"
+#include "app/WindowLoop.h"
+#include "engine/core/Log.h"
 
 namespace onet {
-int RunApp(int, char**) {
-    std::puts("onet");
+namespace {
+
+int RunHeadless(GameSession& session) {
+    const Options& o = session.Settings();
+    if (!o.script.empty()) {
+        // Answers go to standard output; the log stays on standard error unless a dump asks for it.
+        ScriptDriver driver(session);
+        if (o.script == "-") return driver.Run(std::cin, std::cout);
+        std::ifstream in(o.script);
+        if (!in) {
+            std::fprintf(stderr, "onet: cannot read the script %s\n", o.script.c_str());
+            return 2;
+        }
+        return driver.Run(in, std::cout);
+    }
+    double seconds = o.seconds >= 0 ? o.seconds : 10;
+    while (session.World().Time() + 1e-9 < seconds) session.Step();
+    if (!o.screenshot.empty()) {
+        std::string error;
+        if (!SaveScreenshot(session, o.screenshot, error)) {
+            std::fprintf(stderr, "onet: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    Options options;
+    std::string error = ParseOptions(argc, argv, options);
+    if (!error.empty()) {
+        std::fprintf(stderr, "onet: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("onet %s\n", ONET_VERSION);
+        return 0;
+    }
+    if (options.headless && !options.script.empty()) engine::SetLogEcho(false);
+    GameSession session(options);
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "onet: %s\n", error.c_str());
+        return 1;
+    }
+    return options.headless ? RunHeadless(session) : RunWindow(session);
+}
+
 }  // namespace onet

@@ -134,10 +134,18 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
+Vec2 Object::RectSize() const {
+    if (rect_.fill.x > 0 && rect_.fill.y > 0 && parent_ && parent_->hasRect_) {
+        Vec2 ps = parent_->RectSize();
+        return {ps.x * rect_.fill.x, ps.y * rect_.fill.y};
+    }
+    return rect_.size;
+}
+
 // A widget's position follows its anchor in the parent's rectangle.
 Vec3 Object::LocalPosition() const {
     if (hasRect_ && parent_ && parent_->hasRect_) {
-        Vec2 ps = parent_->rect_.size;
+        Vec2 ps = parent_->RectSize();
         return {(rect_.anchor.x - 0.5f) * ps.x + rect_.anchoredPosition.x,
                 (rect_.anchor.y - 0.5f) * ps.y + rect_.anchoredPosition.y, localPosition_.z};
     }
@@ -150,7 +158,7 @@ void Object::SetLocalPosition(Vec3 p) {
     if (hasRect_) {
         Vec2 base{0, 0};
         if (parent_ && parent_->hasRect_) {
-            Vec2 ps = parent_->rect_.size;
+            Vec2 ps = parent_->RectSize();
             base = {(rect_.anchor.x - 0.5f) * ps.x, (rect_.anchor.y - 0.5f) * ps.y};
         }
         rect_.anchoredPosition = {p.x - base.x, p.y - base.y};

@@ -19,6 +19,8 @@ struct RectLayout {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};
     Vec2 size{100, 100};
+    // When set, the size is this share of the parent's size instead (a widget that fills its parent).
+    Vec2 fill{0, 0};
 };
 
 // Bumped by every change of any transform; caches of world positions compare against it.
@@ -108,6 +110,8 @@ public:
         hasRect_ = true;
         BumpTransformEpoch();
     }
+    // The rectangle's size in layout units, following the parent for filling widgets.
+    Vec2 RectSize() const;
     void SetAnchoredPosition(Vec2 p) {
         rect_.anchoredPosition = p;
         BumpTransformEpoch();

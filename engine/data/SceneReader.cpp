@@ -111,7 +111,8 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
             if (k == "anchor") rect.anchor = value;
             else if (k == "pos") rect.anchoredPosition = value;
             else if (k == "size") rect.size = value;
-            else return fail("rect." + k, "unknown field (a rect has anchor, pos and size)");
+            else if (k == "fill") rect.fill = value;
+            else return fail("rect." + k, "unknown field (a rect has anchor, pos, size and fill)");
         }
         o.SetRect(rect);
     }

@@ -11,8 +11,8 @@ void Canvas::Fit() {
     if (!w) return;
     float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
     Object* o = GetObject();
-    if (!o->HasRect() || o->Rect().size.x != kWidth || o->Rect().size.y != height ||
-        o->LocalScale().x != kWorldPerLayout) {
+    const RectLayout& now = static_cast<const Object*>(o)->Rect();  // reading must not count as a change
+    if (!o->HasRect() || now.size.x != kWidth || now.size.y != height || o->LocalScale().x != kWorldPerLayout) {
         RectLayout r;
         r.size = {kWidth, height};
         o->SetRect(r);

@@ -13,7 +13,7 @@ void GridLayout::Apply() {
     int cols = std::max(1, constraintCount);
     int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
     float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
-    Vec2 parentSize = o->HasRect() ? o->Rect().size : Vec2{blockW, 0};
+    Vec2 parentSize = o->HasRect() ? o->RectSize() : Vec2{blockW, 0};
     float left = -blockW / 2;
     float top = parentSize.y / 2 - paddingTop;
     (void)rows;

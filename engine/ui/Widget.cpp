@@ -6,7 +6,7 @@ namespace engine {
 
 WorldRect WorldRectOf(const Object& o, bool withAnimation) {
     Vec2 scale = o.WorldScale();
-    Vec2 size = o.HasRect() ? o.Rect().size : Vec2{1, 1};
+    Vec2 size = o.HasRect() ? o.RectSize() : Vec2{1, 1};
     Vec2 anim{1, 1};
     if (withAnimation)
         for (const Object* a = &o; a; a = a->Parent()) anim = {anim.x * a->visualScale.x, anim.y * a->visualScale.y};

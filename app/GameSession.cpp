@@ -1,0 +1,75 @@
+#include "app/GameSession.h"
+
+#include <filesystem>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/data/SceneReader.h"
+#include "game/Register.h"
+#include "game/progress/GlobalValue.h"
+
+namespace onet {
+
+GameSession::GameSession(Options options) : options_(std::move(options)) {}
+
+GameSession::~GameSession() {
+    // Components talk to the store and the audio while they are torn down.
+    world_.reset();
+    engine::SetActiveAudio(nullptr);
+    engine::SetActiveStore(nullptr);
+}
+
+bool GameSession::IsSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+bool GameSession::Start(std::string& error) {
+    RegisterGameTypes();
+    GlobalValue::ResetSession();
+    if (options_.seed) engine::SeedRandom(*options_.seed);
+    else engine::SeedRandomFromClock();
+
+    std::string assets = options_.assetsDir.empty() ? std::string(ONET_ASSETS_DIR) : options_.assetsDir;
+    if (!std::filesystem::is_directory(assets)) {
+        error = "the assets folder " + assets + " does not exist";
+        return false;
+    }
+    store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+    engine::SetActiveStore(store_.get());
+    engine::AddGameClips(clips_);
+    audio_ = engine::OpenAudio(options_.headless, clips_);
+    engine::SetActiveAudio(audio_.get());
+
+    world_ = std::make_unique<engine::World>();
+    world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
+    templates_ = std::make_unique<engine::TemplateLibrary>(assets);
+    world_->SetSceneList({"Home", "play"});
+    world_->SetSceneSource([this, assets](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+        if (!IsSceneName(name)) return "\"" + name + "\" is not a scene name";
+        return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", *templates_, out);
+    });
+
+    std::string first = options_.scene;
+    if (first.empty()) first = std::filesystem::exists(assets + "/scenes/Home.json") ? "Home" : "play";
+    if (!IsSceneName(first)) {
+        error = "\"" + first + "\" is not a scene name";
+        return false;
+    }
+    engine::LogCapture capture;
+    if (!world_->LoadSceneNow(first)) {
+        error = capture.Errors().empty() ? "the scene " + first + " could not be loaded" : capture.Errors().back();
+        return false;
+    }
+    return true;
+}
+
+void GameSession::Step() { Step(options_.dt); }
+
+void GameSession::Step(double dt) { world_->Step(dt); }
+
+}  // namespace onet

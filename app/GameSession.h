@@ -1,0 +1,48 @@
+#pragma once
+// One running game: the world with its scenes and templates, the store, the
+// audio and the random seed, set up from the command line. The window, the
+// headless loop and the script driver all run one of these.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/World.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/store/Store.h"
+
+namespace onet {
+
+class GameSession {
+public:
+    explicit GameSession(Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Sets everything up and loads the first scene; false with a message when it can't.
+    bool Start(std::string& error);
+    // One frame of the configured duration (headless), or of dt seconds.
+    void Step();
+    void Step(double dt);
+
+    engine::World& World() { return *world_; }
+    engine::TemplateLibrary& Templates() { return *templates_; }
+    engine::Store& Store() { return *store_; }
+    engine::AudioBackend& Audio() { return *audio_; }
+    const Options& Settings() const { return options_; }
+
+    // Scene names are plain words: they become file names.
+    static bool IsSceneName(const std::string& name);
+
+private:
+    Options options_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::TemplateLibrary> templates_;
+    std::unique_ptr<engine::Store> store_;
+    engine::ClipLibrary clips_;
+    std::unique_ptr<engine::AudioBackend> audio_;
+};
+
+}  // namespace onet

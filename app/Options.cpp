@@ -1,0 +1,99 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace onet {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == 0 && std::isfinite(out);
+}
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    double a, b;
+    if (!ParseNumber(text.substr(0, x), a) || !ParseNumber(text.substr(x + 1), b)) return false;
+    if (a != std::floor(a) || b != std::floor(b) || a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: onet [options]\n"
+           "  --headless          run without a window or sound card\n"
+           "  --seed N            fix the random sequence (a whole number >= 0)\n"
+           "  --screen WxH        screen size in pixels (default 1080x1920)\n"
+           "  --seconds S         headless: run S seconds of game time, then exit\n"
+           "  --script FILE       headless: read driver commands from FILE (- for standard input)\n"
+           "  --dt S              headless: seconds per frame (default 1/60)\n"
+           "  --scene NAME        the first scene (default Home)\n"
+           "  --data-dir DIR      where saved progress lives\n"
+           "  --screenshot FILE   headless: save the last frame as a PNG\n"
+           "  --assets DIR        where scenes, templates and levels live\n"
+           "  --help, --version\n";
+}
+
+std::string ParseOptions(int argc, const char* const* argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--version") {
+            out.version = true;
+        } else if (arg == "--seed") {
+            double n;
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n != std::floor(n) || n > 1e18)
+                return "--seed needs a whole number >= 0, got \"" + v + "\"";
+            out.seed = static_cast<std::uint64_t>(n);
+        } else if (arg == "--screen") {
+            if (!value(v) || !ParseScreen(v, out.screenWidth, out.screenHeight))
+                return "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + v + "\"";
+        } else if (arg == "--seconds") {
+            if (!value(v) || !ParseNumber(v, out.seconds) || out.seconds < 0)
+                return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
+        } else if (arg == "--dt") {
+            if (!value(v) || !ParseNumber(v, out.dt) || out.dt <= 0 || out.dt > 1)
+                return "--dt needs a frame duration above 0 and at most 1 second, got \"" + v + "\"";
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return "--script needs a file name (or - for standard input)";
+            out.script = v;
+        } else if (arg == "--scene") {
+            if (!value(v) || v.empty()) return "--scene needs a scene name";
+            out.scene = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v) || v.empty()) return "--data-dir needs a folder";
+            out.dataDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return "--screenshot needs a file name";
+            out.screenshot = v;
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return "--assets needs a folder";
+            out.assetsDir = v;
+        } else {
+            return "unknown option \"" + arg + "\" (see --help)";
+        }
+    }
+    if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
+        return "--script, --seconds and --screenshot need --headless";
+    return {};
+}
+
+}  // namespace onet

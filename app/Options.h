@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the onet executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace onet {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    double seconds = -1;         // headless: run this long, then exit
+    std::string script;          // headless: the script driver's input ("-" is standard input)
+    double dt = 1.0 / 60;        // headless frame duration
+    std::string scene;           // first scene; empty: "Home"
+    std::string dataDir;         // where the persistent store lives; empty: the default folder
+    std::string screenshot;      // headless: save the last frame as a PNG here
+    std::string assetsDir;       // empty: the built-in assets folder
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the arguments; returns a one-line message on a bad value, or "".
+std::string ParseOptions(int argc, const char* const* argv, Options& out);
+const char* UsageText();
+
+}  // namespace onet

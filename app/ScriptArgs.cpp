@@ -1,0 +1,43 @@
+#include "app/ScriptArgs.h"
+
+#include <cmath>
+
+namespace onet::args {
+
+std::optional<double> Number(const Json& c, const char* key, double lo, double hi, std::string& error) {
+    if (!c.contains(key)) {
+        error = std::string("missing \"") + key + "\"";
+        return std::nullopt;
+    }
+    const Json& v = c[key];
+    if (!v.is_number()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return std::nullopt;
+    }
+    double d = v.get<double>();
+    if (!std::isfinite(d) || d < lo || d > hi) {
+        error = std::string("\"") + key + "\" must be between " + std::to_string(lo) + " and " + std::to_string(hi);
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<long long> Whole(const Json& c, const char* key, long long lo, long long hi, std::string& error) {
+    auto d = Number(c, key, static_cast<double>(lo), static_cast<double>(hi), error);
+    if (!d) return std::nullopt;
+    if (*d != std::floor(*d)) {
+        error = std::string("\"") + key + "\" must be a whole number";
+        return std::nullopt;
+    }
+    return static_cast<long long>(*d);
+}
+
+std::optional<std::string> Text(const Json& c, const char* key, std::string& error) {
+    if (!c.contains(key) || !c[key].is_string()) {
+        error = std::string("\"") + key + "\" must be a text";
+        return std::nullopt;
+    }
+    return c[key].get<std::string>();
+}
+
+}  // namespace onet::args

@@ -1,0 +1,289 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/GameSession.h"
+#include "app/ScriptArgs.h"
+#include "app/StateDump.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
+#include "game/board/HandleGameplay.h"
+#include "game/progress/GlobalValue.h"
+#include "game/tiles/OnetItem.h"
+
+namespace onet {
+
+ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
+    auto bind = [this](Json (ScriptDriver::*m)(const Json&)) {
+        return [this, m](const Json& c) { return (this->*m)(c); };
+    };
+    commands_["step"] = bind(&ScriptDriver::Step);
+    commands_["tap"] = bind(&ScriptDriver::Tap);
+    commands_["click"] = bind(&ScriptDriver::Click);
+    commands_["press"] = bind(&ScriptDriver::Press);
+    commands_["load"] = bind(&ScriptDriver::Load);
+    commands_["layout"] = bind(&ScriptDriver::Layout);
+    commands_["state"] = bind(&ScriptDriver::State);
+    commands_["prefs"] = bind(&ScriptDriver::Prefs);
+    commands_["set_pref"] = bind(&ScriptDriver::SetPref);
+    commands_["clear_prefs"] = bind(&ScriptDriver::ClearPrefs);
+    commands_["screenshot"] = bind(&ScriptDriver::Screenshot);
+}
+
+void ScriptDriver::AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }
+
+Json ScriptDriver::Handle(const std::string& line, bool& quit) {
+    Json c = Json::parse(line, nullptr, false);
+    if (c.is_discarded()) return Fail("not valid JSON");
+    if (!c.is_object()) return Fail("a command must be a JSON object");
+    if (!c.contains("cmd") || !c["cmd"].is_string()) return Fail("missing \"cmd\"");
+    std::string name = c["cmd"].get<std::string>();
+    if (name == "quit") {
+        quit = true;
+        return {{"ok", true}};
+    }
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return Fail("unknown command \"" + name + "\"");
+    return it->second(c);
+}
+
+int ScriptDriver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    bool quit = false;
+    while (!quit && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        Json answer = Handle(line, quit);
+        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
+Json ScriptDriver::Step(const Json& c) {
+    std::string error;
+    engine::World& world = session_.World();
+    double dt = session_.Settings().dt;
+    if (c.contains("frames")) {
+        auto frames = args::Whole(c, "frames", 0, 10'000'000, error);
+        if (!frames) return Fail(error);
+        for (long long f = 0; f < *frames; ++f) session_.Step();
+    } else {
+        auto seconds = args::Number(c, "seconds", 0, 86'400, error);
+        if (!seconds) return Fail(error + " (or give \"frames\")");
+        double until = world.Time() + *seconds;
+        // Frame time is a sum of steps; the slack keeps a whole number of frames from gaining one.
+        while (world.Time() + 1e-9 < until) session_.Step();
+    }
+    (void)dt;
+    return {{"ok", true}, {"time", world.Time()}};
+}
+
+namespace {
+std::string PathOf(engine::Button* b) { return b ? b->GetObject()->Path() : std::string(); }
+}  // namespace
+
+Json ScriptDriver::Tap(const Json& c) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (!board) return Fail("no board on this screen");
+    std::string error;
+    auto row = args::Whole(c, "row", 0, board->Rows() - 1, error);
+    if (!row) return Fail(error);
+    auto col = args::Whole(c, "col", 0, board->Columns() - 1, error);
+    if (!col) return Fail(error);
+    engine::Vec2 cell = board->CellCentre(static_cast<int>(*row), static_cast<int>(*col));
+    float half = board->CellPitch() / 2;
+    OnetItem* nearest = nullptr;
+    float best = half;
+    std::vector<OnetItem*> tiles;
+    board->GetObject()->GetComponentsInChildren(tiles);
+    for (OnetItem* t : tiles) {
+        if (t->GetObject()->IsMarkedForDestroy()) continue;
+        float d = engine::Distance(t->Centre(), cell);
+        if (d <= best) best = d, nearest = t;
+    }
+    if (!nearest) return Fail("no tile at row " + std::to_string(*row) + ", col " + std::to_string(*col));
+    engine::World& world = session_.World();
+    engine::Vec2 pixel = engine::Canvas::WorldToScreen(world, nearest->Centre());
+    engine::Button* button = engine::ButtonAt(world, engine::Canvas::ScreenToWorld(world, pixel));
+    if (button) button->Click();
+    return {{"ok", true}, {"tile", nearest->index}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
+}
+
+Json ScriptDriver::Click(const Json& c) {
+    std::string error;
+    engine::World& world = session_.World();
+    auto x = args::Number(c, "x", 0, world.ScreenWidth(), error);
+    if (!x) return Fail(error);
+    auto y = args::Number(c, "y", 0, world.ScreenHeight(), error);
+    if (!y) return Fail(error);
+    engine::Button* button =
+        engine::ButtonAt(world, engine::Canvas::ScreenToWorld(world, {static_cast<float>(*x), static_cast<float>(*y)}));
+    if (button) button->Click();
+    return {{"ok", true}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
+}
+
+namespace {
+void CollectNamed(engine::Object& o, const std::string& name, std::vector<engine::Object*>& out) {
+    if (!o.ActiveSelf()) return;
+    if (o.Name() == name) out.push_back(&o);
+    for (auto& child : o.Children()) CollectNamed(*child, name, out);
+}
+}  // namespace
+
+Json ScriptDriver::Press(const Json& c) {
+    std::string error;
+    auto name = args::Text(c, "object", error);
+    if (!name) return Fail(error);
+    engine::World& world = session_.World();
+    engine::Object* target = nullptr;
+    if (name->find('/') != std::string::npos) {
+        target = world.Find(*name);
+    } else {
+        std::vector<engine::Object*> found;
+        for (auto& r : world.Roots()) CollectNamed(*r, *name, found);
+        if (found.size() > 1) return Fail("\"" + *name + "\" names " + std::to_string(found.size()) + " active objects; give its path");
+        if (!found.empty()) target = found[0];
+    }
+    if (!target) return Fail("no active object \"" + *name + "\"");
+    auto* button = target->GetComponent<engine::Button>();
+    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + target->Path() + "\" has no active button");
+    if (!button->interactable) return Fail("the button \"" + target->Path() + "\" is not interactable");
+    button->Click();
+    return {{"ok", true}, {"button", target->Path()}};
+}
+
+Json ScriptDriver::Load(const Json& c) {
+    std::string error;
+    auto scene = args::Text(c, "scene", error);
+    if (!scene) return Fail(error);
+    if (!GameSession::IsSceneName(*scene)) return Fail("\"" + *scene + "\" is not a scene name");
+    if (c.contains("mode")) {
+        if (!c["mode"].is_string()) return Fail("\"mode\" must be a mode name");
+        std::string mode = c["mode"].get<std::string>();
+        auto& names = EnumNames(static_cast<GameMode*>(nullptr));
+        auto it = std::find(names.begin(), names.end(), mode);
+        if (it == names.end()) return Fail("unknown mode \"" + mode + "\"");
+        GlobalValue::Mode(static_cast<GameMode>(it - names.begin()));
+    }
+    size_t errorsBefore = log_.Errors().size();
+    if (!session_.World().LoadSceneNow(*scene))
+        return Fail(log_.Errors().size() > errorsBefore ? log_.Errors().back() : "the scene could not be loaded");
+    return {{"ok", true}, {"scene", *scene}};
+}
+
+Json ScriptDriver::Layout(const Json& c) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (!board) return Fail("no board on this screen");
+    if (!c.contains("ids") || !c["ids"].is_array()) return Fail("\"ids\" must be a list of rows");
+    const Json& ids = c["ids"];
+    int rows = board->Rows(), cols = board->Columns();
+    if (static_cast<int>(ids.size()) != rows)
+        return Fail("the board has " + std::to_string(rows) + " rows, \"ids\" has " + std::to_string(ids.size()));
+    std::vector<std::vector<int>> table;
+    bool removes = false;
+    for (int r = 0; r < rows; ++r) {
+        const Json& row = ids[r];
+        if (!row.is_array() || static_cast<int>(row.size()) != cols)
+            return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) + " pictures");
+        std::vector<int> line;
+        for (auto& v : row) {
+            if (!v.is_number_integer() || v.get<int>() < -1)
+                return Fail("row " + std::to_string(r) + ": pictures are whole numbers >= 0, or -1 for no tile");
+            line.push_back(v.get<int>());
+            removes = removes || v.get<int>() == -1;
+        }
+        table.push_back(line);
+    }
+    if (removes && board->distance2items <= 0)
+        return Fail("tiles can only be taken off once the board has frozen its layout (one second after it starts)");
+    auto readCells = [&](const char* key, std::vector<std::pair<int, int>>& out) -> std::string {
+        if (!c.contains(key)) return {};
+        if (!c[key].is_array()) return std::string("\"") + key + "\" must be a list of [row, col]";
+        for (auto& rc : c[key]) {
+            if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() || !rc[1].is_number_integer())
+                return std::string("\"") + key + "\" entries are [row, col]";
+            int r = rc[0].get<int>(), k = rc[1].get<int>();
+            if (r < 0 || r >= rows || k < 0 || k >= cols) return std::string("\"") + key + "\": no cell " + rc.dump();
+            out.push_back({r, k});
+        }
+        return {};
+    };
+    std::vector<std::pair<int, int>> locked, explosion;
+    if (auto e = readCells("locked", locked); !e.empty()) return Fail(e);
+    if (auto e = readCells("explosion", explosion); !e.empty()) return Fail(e);
+
+    // Which tile stands in which cell now.
+    std::vector<OnetItem*> grid(static_cast<size_t>(rows * cols), nullptr);
+    for (OnetItem* t : board->onetItems) {
+        int r, k;
+        board->NearestCell(t->Centre(), r, k);
+        if (r >= 0 && r < rows && k >= 0 && k < cols) grid[static_cast<size_t>(r * cols + k)] = t;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < cols; ++k)
+            if (table[r][k] >= 0 && !grid[static_cast<size_t>(r * cols + k)])
+                return Fail("no tile in play at row " + std::to_string(r) + ", col " + std::to_string(k));
+    auto has = [](const std::vector<std::pair<int, int>>& cells, int r, int k) {
+        return std::find(cells.begin(), cells.end(), std::make_pair(r, k)) != cells.end();
+    };
+    const auto& sprites = board->itemSprites;
+    for (int r = 0; r < rows; ++r) {
+        for (int k = 0; k < cols; ++k) {
+            OnetItem* t = grid[static_cast<size_t>(r * cols + k)];
+            if (!t) continue;
+            int id = table[r][k];
+            if (id < 0) {
+                board->onetItems.erase(std::remove(board->onetItems.begin(), board->onetItems.end(), t),
+                                       board->onetItems.end());
+                if (auto* box = t->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+                t->SetEnabled(false);
+                session_.World().Destroy(t->GetObject());
+                continue;
+            }
+            engine::Sprite sprite = sprites.empty() ? engine::Sprite{} : sprites[static_cast<size_t>(id) % sprites.size()];
+            t->Init(sprite, id, has(locked, r, k), has(explosion, r, k));
+        }
+    }
+    session_.World().FlushDestroyed();
+    board->MarkGridDirty();
+    return {{"ok", true}};
+}
+
+Json ScriptDriver::State(const Json&) { return DumpState(session_, log_); }
+
+Json ScriptDriver::Prefs(const Json&) {
+    Json all = Json::object();
+    for (auto& [k, v] : session_.Store().All()) all[k] = v;
+    return {{"ok", true}, {"prefs", all}};
+}
+
+Json ScriptDriver::SetPref(const Json& c) {
+    std::string error;
+    auto key = args::Text(c, "key", error);
+    if (!key) return Fail(error);
+    if (key->empty()) return Fail("\"key\" must not be empty");
+    auto value = args::Whole(c, "value", INT32_MIN, INT32_MAX, error);
+    if (!value) return Fail(error);
+    session_.Store().SetInt(*key, static_cast<int>(*value));
+    return {{"ok", true}};
+}
+
+Json ScriptDriver::ClearPrefs(const Json&) {
+    session_.Store().DeleteAll();
+    return {{"ok", true}};
+}
+
+Json ScriptDriver::Screenshot(const Json& c) {
+    std::string error;
+    auto path = args::Text(c, "path", error);
+    if (!path) return Fail(error);
+    if (path->size() < 5 || path->substr(path->size() - 4) != ".png") return Fail("\"path\" must end in .png");
+    if (!SaveScreenshot(session_, *path, error)) return Fail(error);
+    return {{"ok", true}, {"path", *path}};
+}
+
+}  // namespace onet

@@ -1,0 +1,111 @@
+#include "app/StateDump.h"
+
+#include "app/GameSession.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Drawable.h"
+#include "engine/gfx/Screenshot.h"
+#include "engine/ui/Text.h"
+#include "game/board/HandleGameplay.h"
+#include "game/control/GameManager.h"
+#include "game/tiles/OnetItem.h"
+#include "game/ui/MenuManager.h"
+
+namespace onet {
+namespace {
+using Json = nlohmann::json;
+
+Json Point(engine::Vec2 p) { return Json::array({p.x, p.y}); }
+
+Json DumpGame(const GameManager& gm) {
+    return {{"state", engine::EnumName(gm.State)},
+            {"isPlaying", gm.isPlaying},
+            {"score", gm.Score},
+            {"bestScore", gm.BestScore},
+            {"hintLeft", gm.HintLeft},
+            {"swapLeft", gm.SwapLeft},
+            {"combo", gm.Combo},
+            {"time", gm.time},
+            {"timer", gm.Timer},
+            {"mode", gm.GameMode},
+            {"level", gm.CurrentLevel},
+            {"totalLevel", gm.TotalLevel}};
+}
+
+Json DumpBoard(HandleGameplay& board) {
+    Json tiles = Json::array();
+    std::vector<OnetItem*> all;
+    board.GetObject()->GetComponentsInChildren(all);
+    for (OnetItem* t : all) {
+        if (t->GetObject()->IsMarkedForDestroy()) continue;
+        int r, c;
+        board.NearestCell(t->Centre(), r, c);
+        engine::Vec2 p = t->Centre();
+        tiles.push_back({{"index", t->index},
+                         {"row", r},
+                         {"col", c},
+                         {"x", p.x},
+                         {"y", p.y},
+                         {"id", t->ID},
+                         {"locked", t->IsLocked()},
+                         {"explosion", t->IsExplosion()},
+                         {"inPlay", t->IsEnabled()},
+                         {"picked", t->anim() && t->anim()->GetBool("ispicked")}});
+    }
+    Json points = Json::array();
+    for (auto& p : board.Points) points.push_back(Point(p));
+    OnetItem* start = board.startItem.Get();
+    Json hint = nullptr;
+    if (board.hint1 && board.hint2) hint = Json::array({board.hint1->index, board.hint2->index});
+    return {{"rows", board.Rows()},
+            {"cols", board.Columns()},
+            {"pitch", board.distance2items},
+            {"minPoint", Point(board.minPoint)},
+            {"maxPoint", Point(board.maxPoint)},
+            {"mode", engine::EnumName(board.Mode)},
+            {"gravity", engine::EnumName(board._ArcadeGravityDirection)},
+            {"startItem", start ? Json(start->index) : Json(nullptr)},
+            {"hint", hint},
+            {"numberLine", board.numberLine},
+            {"points", points},
+            {"tiles", tiles}};
+}
+
+Json DumpSounds(GameSession& session) {
+    Json out = Json::array();
+    auto* silent = dynamic_cast<engine::SilentAudio*>(&session.Audio());
+    if (!silent) return out;
+    for (auto& s : silent->TakePlayed())
+        out.push_back({{"clip", s.clip}, {"channel", s.channel}, {"loudness", s.loudness}, {"loop", s.loop}});
+    return out;
+}
+}  // namespace
+
+Json DumpState(GameSession& session, engine::LogCapture& log) {
+    engine::World& world = session.World();
+    Json state = {{"ok", true}, {"scene", world.ActiveSceneName()}, {"time", world.Time()}};
+    if (GameManager::Instance) state["game"] = DumpGame(*GameManager::Instance);
+    if (HandleGameplay::Instance) state["board"] = DumpBoard(*HandleGameplay::Instance);
+    if (MenuManager::Instance) {
+        Json panels = Json::object();
+        for (auto& [name, panel] : MenuManager::Instance->Panels()) panels[name] = panel && panel->ActiveSelf();
+        state["panels"] = panels;
+    }
+    Json labels = Json::object();
+    for (engine::Text* t : world.FindObjectsOfType<engine::Text>())
+        if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
+    state["labels"] = labels;
+    state["sounds"] = DumpSounds(session);
+    state["log"] = log.TakeLines();
+    state["errors"] = log.TakeErrors();
+    return state;
+}
+
+bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+    engine::DrawList list;
+    engine::BuildDrawList(session.World(), list);
+    return engine::SavePng(list, session.World().ScreenWidth(), session.World().ScreenHeight(), path, error);
+}
+
+}  // namespace onet

@@ -1,0 +1,17 @@
+#pragma once
+// What the script driver's "state" answers: the game, the board, the panels,
+// the labels, and what was played and logged since the previous dump.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace onet {
+
+class GameSession;
+
+nlohmann::json DumpState(GameSession& session, engine::LogCapture& log);
+// Renders the current frame into a PNG file.
+bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error);
+
+}  // namespace onet

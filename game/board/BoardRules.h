@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers of the board: the limits a board's settings must respect, the
+// ray-query view of the board for the link search, and number formatting for the log.
+#include <memory>
+#include <string>
+
+#include "game/tiles/LinkSearch.h"
+
+namespace engine {
+class World;
+}
+
+namespace onet {
+
+// Why a board with these settings cannot be dealt, or "" when it can.
+std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems, int lockedPairs,
+                            int explosionItems, float timer, bool hasTileTemplate);
+
+// Probes the board through the engine's ray query: what tiles actually block, wherever they are.
+std::unique_ptr<Prober> MakeRayProber(const engine::World& world);
+
+// A float as the log shows it: up to seven significant digits, no trailing zeros.
+std::string FormatFloat(float value);
+
+}  // namespace onet

@@ -1,0 +1,146 @@
+#pragma once
+// The board controller: grid size and geometry, the deal, the board's life
+// from creation to the last tile, hints and move checks, the reshuffle,
+// gravity and explosions.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/Schema.h"
+#include "game/board/CellGrid.h"
+#include "game/board/MatrixDefault.h"
+#include "game/common/GameTypes.h"
+#include "game/tiles/LinkSearch.h"
+
+namespace engine {
+class GridLayout;
+}
+
+namespace onet {
+
+class OnetItem;
+
+class HandleGameplay : public engine::Component, public IListener {
+    ONET_COMPONENT(HandleGameplay)
+public:
+    static HandleGameplay* Instance;
+
+    // Settings.
+    GameMode Mode = GameMode::ClassicEasy;
+    ArcadeGravityDirection _ArcadeGravityDirection = ArcadeGravityDirection::Up;
+    int ArcadeExplosionItems = 2;
+    int ArcadeExplosionItemsLockedCouple = 1;
+    MatrixSize matrixSize = MatrixSize::Custom;
+    int maxTypeOfItems = 30;
+    engine::TemplateRef onetObj;
+    float timer = 300;
+    float sizeOfItem = 35;
+    bool isAutoSearch = true;
+    float timeb4Search = 10;
+    int rowItems = 7;
+    int columnItem = 12;
+    engine::TemplateRef emptySprite;
+    std::vector<engine::Sprite> itemSprites;
+    float showUpDelay = 0.1f;
+    engine::TemplateRef LineEffect;
+
+    // Geometry and life.
+    engine::GridLayout* gridLayout = nullptr;
+    engine::Object* emptyHolder = nullptr;
+    std::vector<OnetItem*> onetItems;
+    float distance2items = 0;
+    engine::Vec2 minPoint;
+    engine::Vec2 maxPoint;
+    engine::Handle<OnetItem> startItem;
+    std::vector<Item> listHalf;
+    std::vector<Item> listFull;
+    float timeShowUp = 0;
+    int i = 0;
+    bool allowShowup = false;
+    bool isAllowSearch = false;
+    float timeSearchCounting = 0;
+    std::vector<engine::Vec2> Points;
+    int numberLine = 0;
+    engine::Object* EffectContainer = nullptr;
+    engine::Handle<OnetItem> hint1;
+    engine::Handle<OnetItem> hint2;
+
+    static void Describe(engine::Schema<HandleGameplay>& s);
+    std::string Validate() const override;
+
+    // The grid the board built: rows × columns, counted once at creation.
+    int Rows() const { return rows_; }
+    int Columns() const { return columns_; }
+    // Where cell (row, column) lies: from the measured geometry once the board froze,
+    // from the layout before. Rows count from the top, columns from the left.
+    engine::Vec2 CellCentre(int row, int column) const;
+    // The cell a point is nearest to (outside the grid for points in the ring or beyond).
+    void NearestCell(engine::Vec2 p, int& row, int& column) const;
+    float CellPitch() const { return distance2items > 0 ? distance2items : layoutPitch_; }
+
+    void RemoveOnet(OnetItem* item);
+    void ShowupOnet();
+    void CheckHint();
+    void CheckAvailableItems();
+    engine::Routine CheckAvailableItemCo();
+    void Swap();
+    void ArcadeMode();
+    void Gravity(engine::Vec2 direction);
+    void CheckExplosion(int id, engine::Vec3 pos);
+
+    // Whether some tile in play can be linked with another: the check after every link.
+    bool AnyMoveLeft();
+    // The link search's view of the board: cells while every tile rests on one, rays otherwise.
+    const Prober& CurrentProber();
+    BoardGeometry Geometry() const { return {distance2items, minPoint, maxPoint}; }
+    // The board as cells, when every tile in play rests on its cell; null while tiles move.
+    const CellGrid* RestingGrid();
+    // A tile's picture changed: the cells must be read again.
+    void MarkGridDirty() { gridEpoch_ = 0; }
+
+    void IPlay() override;
+    void ISuccess() override {}
+    void IPause() override {}
+    void IUnPause() override {}
+    void IGameOver() override {}
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+private:
+    void CheckRatioScreen();
+    void SettingPopUp(float y, float sizePopUP);
+    void SetSizeItemPortrait(float size);
+    void SetColumnItem();
+    void SetSizeItemLandscapeLeft(float size);
+    void SetRowItem();
+    void SpawnEmptyObject();
+    void BuildGrid();
+    void RandomItem();
+    void RandomPosition();
+    void MeasureGeometry();
+    engine::Routine disable();
+    engine::Routine ExplosionCo(engine::Handle<OnetItem> item);
+    // One pass of the move check, in list order; logs each tile's name when asked.
+    bool FindAnyMove(bool logNames);
+    // Reads the tiles in play into cells; false when some tile is off its cell (moving).
+    bool BuildCellGrid(CellGrid& grid) const;
+
+    int rows_ = 0;
+    int columns_ = 0;
+    engine::Vec2 layoutOrigin_;
+    float layoutPitch_ = 0;
+    std::unique_ptr<Prober> rayProber_;
+    std::unique_ptr<CellProber> cellProber_;
+    CellGrid grid_;
+    unsigned long gridEpoch_ = 0;
+    size_t gridColliderCount_ = 0;
+    bool gridResting_ = false;
+};
+
+}  // namespace onet

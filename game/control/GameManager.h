@@ -1,0 +1,79 @@
+#pragma once
+// The game controller of the play screen: the state of the game, the counters
+// the player sees, the broadcast of state changes to every listener, the
+// outcomes of a board and the ways off the screen.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/data/Schema.h"
+#include "game/common/GameTypes.h"
+
+namespace onet {
+
+class GUI_UI;
+
+class GameManager : public engine::Component {
+    ONET_COMPONENT(GameManager)
+public:
+    static GameManager* Instance;
+
+    // Properties.
+    GameState State = GameState::Menu;
+    int Combo = 0;
+    std::string GameMode;
+    std::string Message;
+    int CurrentLevel = 0;
+    int TotalLevel = 0;
+    int SwapLeft = 0;
+    int HintLeft = 0;
+    int BestScore = 0;
+    int Score = 0;
+    float Timer = 0;
+    bool isPlaying = false;
+    float time = 0;
+
+    // Fields.
+    float comboTime = 2.0f;
+    engine::TemplateRef FloatingText;
+    GUI_UI* menuManager = nullptr;  // the heads-up display: parent of the floating texts
+
+    static void Describe(engine::Schema<GameManager>& s);
+
+    void StartGame();
+    void Pause();
+    void UnPause();
+
+    void Success();
+    void WrongLink();
+    void CantLink();
+    void OutOfTime();
+    void Home();
+    void Next();
+    void Restart();
+    void DeleteAll();
+    // Scores one resolved tile (5 + 5 × Combo) and floats the points at the tile.
+    void ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color);
+
+    // The listeners told of the last StartGame, in the order gathered. A tile destroyed
+    // since then stays in the list as an empty handle and is skipped.
+    const std::vector<engine::Handle<engine::Component>>& Listeners() const { return listeners; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+private:
+    template <class F>
+    void Broadcast(F notify);
+    void SaveLevel();
+    engine::Routine LoadHome();
+    engine::Routine LoadRestart();
+
+    std::vector<engine::Handle<engine::Component>> listeners;
+};
+
+}  // namespace onet

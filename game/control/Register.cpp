@@ -1,0 +1,6 @@
+#include "game/Register.h"
+#include "game/control/GameManager.h"
+
+namespace onet {
+void RegisterControlTypes() { engine::RegisterType<GameManager>(); }
+}  // namespace onet

@@ -1,0 +1,41 @@
+#pragma once
+// What the home screen hands to the play screen for the life of the process,
+// and each mode's stored progress. A key is the mode name directly followed by
+// its suffix ("Reach", "CurrentScore", "HighScore", "HINT", "SWAP", "isWatchVideoAds").
+#include <string>
+
+#include "game/common/GameTypes.h"
+
+namespace onet {
+
+struct GlobalValue {
+    static inline GameMode gameMode = GameMode::ClassicEasy;
+    static inline bool isSound = true;
+    static inline bool isMusic = true;
+
+    static void Mode(GameMode mode) { gameMode = mode; }
+    static int Reach(const std::string& name);
+    static void Reach(const std::string& name, int level);
+    static int HighScore(const std::string& name);
+    static void HighScore(const std::string& name, int score);
+    static int CurrentScore(const std::string& name);
+    static void CurrentScore(const std::string& name, int score);
+    static void ResetMode(const std::string& name);
+    static int SWAP(const std::string& name);
+    static void SWAP(const std::string& name, int swap);
+    static int HINT(const std::string& name);
+    static void HINT(const std::string& name, int hint);
+    // Keyed by the mode of the game in progress (GameManager.GameMode).
+    static bool isWatchVideoAds();
+    static void isWatchVideoAds(bool watched);
+    // Removes every key of every mode.
+    static void DeleteAll();
+    // Back to a fresh start of the process (tests).
+    static void ResetSession() {
+        gameMode = GameMode::ClassicEasy;
+        isSound = true;
+        isMusic = true;
+    }
+};
+
+}  // namespace onet

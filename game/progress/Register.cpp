@@ -1,0 +1,5 @@
+#include "game/Register.h"
+
+namespace onet {
+void RegisterProgressTypes() {}
+}  // namespace onet

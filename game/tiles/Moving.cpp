@@ -1,0 +1,22 @@
+#include "game/tiles/Moving.h"
+
+namespace onet {
+
+bool Moving::Arrived() const { return arrived_ && arrivedAt_ == targetPos; }
+
+void Moving::Update(float dt) {
+    if (Arrived()) return;
+    engine::Object* o = GetObject();
+    engine::Vec3 p = o->WorldPosition();
+    engine::Vec3 toTarget = targetPos - p;
+    float left = toTarget.Length();
+    float step = speed * dt;
+    engine::Vec3 next = step >= left ? targetPos : p + toTarget * (step / left);
+    // The last sliver snaps: tiles come to rest exactly on their cells.
+    if ((targetPos - next).Length() < 0.01f) next = targetPos;
+    o->SetWorldPosition(next);
+    arrived_ = next == targetPos;
+    arrivedAt_ = targetPos;
+}
+
+}  // namespace onet

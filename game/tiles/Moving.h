@@ -1,0 +1,30 @@
+#pragma once
+// Glides its object towards a target at a top speed; the tiles' falls.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+
+namespace onet {
+
+class Moving : public engine::Component {
+    ONET_COMPONENT(Moving)
+public:
+    engine::Vec3 targetPos{0, 0, 0};
+    float speed = 10;  // world units per second
+
+    static void Describe(engine::Schema<Moving>& s) {
+        s.Field("targetPos", &Moving::targetPos).Field("speed", &Moving::speed);
+    }
+    void Init(engine::Vec3 target) { targetPos = target; }
+    // Whether the object stands on its target.
+    bool Arrived() const;
+
+protected:
+    void Update(float dt) override;
+
+private:
+    // Set once the object stands on targetPos, so a resting tile's transform stays untouched.
+    bool arrived_ = false;
+    engine::Vec3 arrivedAt_{};
+};
+
+}  // namespace onet

@@ -1,0 +1,214 @@
+#include "game/tiles/OnetItem.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/board/HandleGameplay.h"
+#include "game/control/GameManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/tiles/Moving.h"
+
+namespace onet {
+
+void OnetItem::Describe(engine::Schema<OnetItem>& s) {
+    s.Field("ID", &OnetItem::ID)
+        .Field("spriteX", &OnetItem::spriteX)
+        .Field("itemImage", &OnetItem::itemImage)
+        .Field("imageBox", &OnetItem::imageBox)
+        .Field("normalSprite", &OnetItem::normalSprite)
+        .Field("pickedSprite", &OnetItem::pickedSprite)
+        .Field("pickedEffect", &OnetItem::pickedEffect)
+        .Field("correctEffect", &OnetItem::correctEffect)
+        .Field("explosionObject", &OnetItem::explosionObject)
+        .Field("lockedObj", &OnetItem::lockedObj)
+        .Field("UnlockFX", &OnetItem::UnlockFX)
+        .Method("Pick", &OnetItem::Pick)
+        .Method("DisableAnimator", &OnetItem::DisableAnimator)
+        .Method("ShowUp", &OnetItem::ShowUp)
+        .Method("ResetAnim", &OnetItem::ResetAnim);
+}
+
+void OnetItem::Awake() { anim_ = GetObject()->GetComponent<engine::Animator>(); }
+
+void OnetItem::Start() {
+    scratch_.Line1.clear();
+    scratch_.Line2.clear();
+    if (imageBox) imageBox->sprite = normalSprite;
+    if (pickedEffect) pickedEffect->SetActive(false);
+    if (correctEffect) correctEffect->SetActive(false);
+}
+
+bool OnetItem::IsLocked() const { return lockedObj && lockedObj->ActiveSelf(); }
+bool OnetItem::IsExplosion() const { return explosionObject && explosionObject->ActiveSelf(); }
+
+void OnetItem::Init(const engine::Sprite& sprite, int id, bool isLocked, bool isExplosion) {
+    if (itemImage) itemImage->sprite = sprite;
+    ID = id;
+    spriteX = sprite;
+    if (lockedObj) lockedObj->SetActive(isLocked);
+    if (explosionObject) explosionObject->SetActive(isExplosion);
+    if (HandleGameplay::Instance) HandleGameplay::Instance->MarkGridDirty();
+}
+
+void OnetItem::ShowUp() {
+    if (anim_) anim_->SetTrigger("showup");
+}
+
+void OnetItem::ResetAnim() {
+    if (!anim_) return;
+    anim_->SetTrigger("reset");
+    anim_->SetBool("ispicked", false);
+}
+
+void OnetItem::SetHint() {
+    if (anim_) anim_->SetTrigger("hint");
+}
+
+void OnetItem::Picked() {
+    if (anim_) anim_->SetBool("ispicked", true);
+    if (imageBox) imageBox->sprite = pickedSprite;
+    if (pickedEffect) pickedEffect->SetActive(true);
+}
+
+void OnetItem::UnPicked() {
+    if (anim_) anim_->SetBool("ispicked", false);
+    if (imageBox) imageBox->sprite = normalSprite;
+    if (pickedEffect) pickedEffect->SetActive(false);
+}
+
+void OnetItem::Pick() {
+    HandleGameplay* board = HandleGameplay::Instance;
+    GameManager* gm = GameManager::Instance;
+    // A resolved tile keeps its button until it has vanished; taking the tap
+    // would resolve and score it twice.
+    if (!board || !gm || !IsEnabled()) return;
+    OnetItem* start = board->startItem.Get();
+    if (!start) {
+        board->startItem = this;
+        Picked();
+        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::pick));
+        return;
+    }
+    if (start == this) {
+        start->UnPicked();
+        UnPicked();
+        board->startItem = nullptr;
+        gm->Combo = 0;
+        gm->WrongLink();
+        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+        return;
+    }
+    if (start->ID == ID) {
+        CheckCollide();
+    } else {
+        gm->Combo = 0;
+        start->UnPicked();
+        UnPicked();
+        gm->WrongLink();
+        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+    }
+    if (anim_) anim_->SetBool("ispicked", false);
+    board->startItem = nullptr;
+}
+
+void OnetItem::CheckCollide() {
+    HandleGameplay* board = HandleGameplay::Instance;
+    GameManager* gm = GameManager::Instance;
+    OnetItem* start = board ? board->startItem.Get() : nullptr;
+    if (!start || !gm) return;
+    LinkResult link;
+    if (board->distance2items > 0)
+        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(), start,
+                                  scratch_);
+    if (link.found) {
+        Correct(link.numberLine);
+        // Raised after both tiles scored, so they score at the combo from before this link.
+        gm->Combo += 1;
+        return;
+    }
+    gm->Combo = 0;
+    start->UnPicked();
+    UnPicked();
+    gm->WrongLink();
+    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+}
+
+bool OnetItem::CheckHint(bool isSearch) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (!board || board->distance2items <= 0) return false;
+    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, this, scratch_);
+    if (!link.found) return false;
+    if (isSearch) {
+        auto* partner = static_cast<OnetItem*>(const_cast<void*>(link.partner));
+        SetHint();
+        partner->SetHint();
+        board->hint1 = this;
+        board->hint2 = partner;
+    }
+    return true;
+}
+
+void OnetItem::Correct(int numberLine) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (!board) return;
+    OnetItem* start = board->startItem.Get();
+    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::correct));
+    board->Points.clear();
+    board->StartRoutine(board->CheckAvailableItemCo());
+    engine::Vec2 s = start ? start->Centre() : Centre();
+    if (numberLine == 1) board->Points = {Centre(), s};
+    else if (numberLine == 2) board->Points = {Centre(), scratch_.point1, s};
+    else if (numberLine == 3) board->Points = {Centre(), scratch_.point1, scratch_.point2, s};
+    board->numberLine = numberLine;
+    if (board->LineEffect.IsSet()) engine::Instantiate(*GetWorld(), board->LineEffect, nullptr, engine::Vec3{0, 0, 0});
+    if (start) start->Correct(false);
+    Correct(false);
+}
+
+void OnetItem::Correct(bool force) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (!force && IsLocked()) {
+        if (UnlockFX.IsSet()) engine::Instantiate(*GetWorld(), UnlockFX, nullptr, GetObject()->WorldPosition());
+        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::unlock));
+        lockedObj->SetActive(false);
+        ResetAnim();
+        UnPicked();
+        return;
+    }
+    if (board) board->RemoveOnet(this);
+    if (correctEffect) correctEffect->SetActive(true);
+    Picked();
+    if (anim_) anim_->SetTrigger("correct");
+    if (GameManager::Instance)
+        GameManager::Instance->ShowFloatingText(nullptr, Centre(), {1.0f, 235 / 255.0f, 4 / 255.0f, 1});
+    if (auto* box = GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    if (IsExplosion() && board) board->CheckExplosion(ID, GetObject()->WorldPosition());
+    SetEnabled(false);
+}
+
+void OnetItem::DisableAnimator() {
+    if (anim_) anim_->SetEnabled(false);
+    if (auto* button = GetObject()->GetComponent<engine::Button>()) button->SetEnabled(false);
+    UnPicked();
+    if (pickedEffect) pickedEffect->SetActive(false);
+    if (correctEffect) correctEffect->SetActive(false);
+    HandleGameplay* board = HandleGameplay::Instance;
+    if (board && board->hint1 && board->hint2 && board->hint1.Get() != this && board->hint2.Get() != this) {
+        board->hint1->ResetAnim();
+        board->hint1 = nullptr;
+        board->hint2->ResetAnim();
+        board->hint2 = nullptr;
+    }
+    GetWorld()->Destroy(GetObject());
+}
+
+void OnetItem::MoveNewPosition(engine::Vec3 pos) {
+    auto* mover = GetObject()->GetComponent<Moving>();
+    if (!mover) return;
+    mover->targetPos = pos;
+    mover->SetEnabled(true);
+}
+
+}  // namespace onet

@@ -1,0 +1,222 @@
+#include "game/ui/MenuManager.h"
+
+#include "game/ads/PlexaController.h"
+#include "game/control/GameManager.h"
+#include "game/progress/GlobalValue.h"
+#include "game/sound/SoundManager.h"
+
+namespace onet {
+
+MenuManager* MenuManager::Instance = nullptr;
+
+namespace {
+void Show(engine::Object* panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+void Click() { SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick)); }
+void AskBanner() {
+    if (PlexaController::instance) PlexaController::instance->ShowBanner();
+}
+void HideBanner() {
+    if (PlexaController::instance) PlexaController::instance->HideBanner();
+}
+void AskInterstitial() {
+    if (PlexaController::instance) PlexaController::instance->ShowInterstitial();
+}
+}  // namespace
+
+void MenuManager::Describe(engine::Schema<MenuManager>& s) {
+    s.Field("GUI_StartUI", &MenuManager::GUI_StartUI)
+        .Field("GUI_UI", &MenuManager::GUI_UI)
+        .Field("GUI_Success", &MenuManager::GUI_Success)
+        .Field("GUI_Pause", &MenuManager::GUI_Pause)
+        .Field("GUI_OutOfSwap", &MenuManager::GUI_OutOfSwap)
+        .Field("GUI_ShowRunOutOfTime", &MenuManager::GUI_ShowRunOutOfTime)
+        .Field("GUI_CantLinkItems", &MenuManager::GUI_CantLinkItems)
+        .Field("GUI_WIN", &MenuManager::GUI_WIN)
+        .Field("GUI_VideoAdsLives", &MenuManager::GUI_VideoAdsLives)
+        .Field("GUI_VideoAdsHints", &MenuManager::GUI_VideoAdsHints)
+        .Field("Loading", &MenuManager::Loading)
+        .Field("swapCantLinkUI", &MenuManager::swapCantLinkUI)
+        .Field("Music", &MenuManager::Music)
+        .Field("musicOn", &MenuManager::musicOn)
+        .Field("musicOff", &MenuManager::musicOff)
+        .Field("Sound", &MenuManager::Sound)
+        .Field("soundOn", &MenuManager::soundOn)
+        .Field("soundOff", &MenuManager::soundOff)
+        .Method("PlayGame", &MenuManager::PlayGame)
+        .Method("Restart", &MenuManager::Restart)
+        .Method("Home", &MenuManager::Home)
+        .Method("Next", &MenuManager::Next)
+        .Method("Pause", &MenuManager::Pause)
+        .Method("TurnMusic", &MenuManager::TurnMusic)
+        .Method("TurnSound", &MenuManager::TurnSound)
+        .Method("WIN", &MenuManager::WIN);
+}
+
+std::vector<std::pair<std::string, engine::Object*>> MenuManager::Panels() const {
+    return {{"GUI_StartUI", GUI_StartUI},
+            {"GUI_UI", GUI_UI},
+            {"GUI_Success", GUI_Success},
+            {"GUI_Pause", GUI_Pause},
+            {"GUI_OutOfSwap", GUI_OutOfSwap},
+            {"GUI_ShowRunOutOfTime", GUI_ShowRunOutOfTime},
+            {"GUI_CantLinkItems", GUI_CantLinkItems},
+            {"GUI_WIN", GUI_WIN},
+            {"GUI_VideoAdsLives", GUI_VideoAdsLives},
+            {"GUI_VideoAdsHints", GUI_VideoAdsHints},
+            {"Loading", Loading}};
+}
+
+void MenuManager::Awake() {
+    Instance = this;
+    Show(GUI_StartUI, false);
+    Show(GUI_UI, true);
+    for (engine::Object* panel : {GUI_Success, GUI_Pause, GUI_OutOfSwap, GUI_ShowRunOutOfTime, GUI_CantLinkItems,
+                                  GUI_WIN, GUI_VideoAdsLives, GUI_VideoAdsHints, Loading})
+        Show(panel, false);
+}
+
+void MenuManager::Start() {
+    if (GlobalValue::isMusic) {
+        if (Music) Music->sprite = musicOn;
+        SoundManager::SetMusicVolume(1);
+    } else {
+        if (Music) Music->sprite = musicOff;
+        SoundManager::SetMusicVolume(0);
+    }
+    if (Sound) Sound->sprite = GlobalValue::isSound ? soundOn : soundOff;
+}
+
+void MenuManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MenuManager::FinishInit() { Show(GUI_StartUI, true); }
+
+void MenuManager::ShowCantLinkBoard() {
+    Show(GUI_CantLinkItems, true);
+    if (swapCantLinkUI && GameManager::Instance) swapCantLinkUI->text = std::to_string(GameManager::Instance->SwapLeft);
+}
+
+void MenuManager::ShowRunOutOfSwap() {
+    StartRoutine(DelayShowRunOutOfSwap());
+    AskBanner();
+}
+
+void MenuManager::ShowRunOutOfTime() {
+    StartRoutine(DelayShowRunOutOfTime());
+    AskBanner();
+    AskInterstitial();
+}
+
+void MenuManager::ShowVideoAdsPanel() { Show(GUI_VideoAdsLives, true); }
+void MenuManager::ShowVideoAdsHints() { Show(GUI_VideoAdsHints, true); }
+
+void MenuManager::PlayGame() {
+    Click();
+    if (GameManager::Instance) GameManager::Instance->StartGame();
+    HideBanner();
+}
+
+void MenuManager::Restart() {
+    Click();
+    Show(Loading, true);
+    if (GameManager::Instance) GameManager::Instance->Restart();
+}
+
+void MenuManager::Home() {
+    Click();
+    Show(Loading, true);
+    if (GameManager::Instance) GameManager::Instance->Home();
+}
+
+void MenuManager::Next() {
+    Click();
+    Show(Loading, true);
+    if (GameManager::Instance) GameManager::Instance->Next();
+}
+
+void MenuManager::Pause() {
+    Click();
+    if (GameManager::Instance) GameManager::Instance->Pause();
+}
+
+void MenuManager::TurnMusic() {
+    Click();
+    GlobalValue::isMusic = !GlobalValue::isMusic;
+    if (Music) Music->sprite = GlobalValue::isMusic ? musicOn : musicOff;
+    SoundManager::SetMusicVolume(GlobalValue::isMusic ? 1 : 0);
+}
+
+void MenuManager::TurnSound() {
+    Click();
+    GlobalValue::isSound = !GlobalValue::isSound;
+    if (Sound) Sound->sprite = GlobalValue::isSound ? soundOn : soundOff;
+    SoundManager::SetSoundVolume(GlobalValue::isSound ? 1 : 0);
+}
+
+void MenuManager::WIN() {
+    StartRoutine(DelayWin());
+    AskBanner();
+    AskInterstitial();
+}
+
+void MenuManager::IPlay() { Show(GUI_StartUI, false); }
+
+void MenuManager::ISuccess() {
+    StartRoutine(DelayISuccess());
+    AskBanner();
+    AskInterstitial();
+}
+
+// The pause button is a toggle keyed on whether the clock runs, not on the state.
+void MenuManager::IPause() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    if (gm->isPlaying) {
+        Show(GUI_Pause, true);
+        gm->isPlaying = false;
+        AskBanner();
+    } else {
+        Show(GUI_Pause, false);
+        gm->UnPause();
+        gm->isPlaying = true;
+        HideBanner();
+    }
+}
+
+void MenuManager::IGameOver() {
+    StartRoutine(DelayIGameOver());
+    AskBanner();
+    AskInterstitial();
+}
+
+engine::Routine MenuManager::DelayWin() {
+    co_await engine::Seconds(1.0);
+    Show(GUI_WIN, true);
+}
+
+engine::Routine MenuManager::DelayShowRunOutOfSwap() {
+    co_await engine::Seconds(1.5);
+    Show(GUI_OutOfSwap, true);
+}
+
+engine::Routine MenuManager::DelayShowRunOutOfTime() {
+    co_await engine::Seconds(1.5);
+    Show(GUI_ShowRunOutOfTime, true);
+}
+
+engine::Routine MenuManager::DelayISuccess() {
+    co_await engine::Seconds(1.5);
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->CurrentLevel < gm->TotalLevel) Show(GUI_Success, true);
+    else Show(GUI_WIN, true);
+}
+
+engine::Routine MenuManager::DelayIGameOver() {
+    co_await engine::Seconds(1.5);
+    Show(GUI_UI, false);
+}
+
+}  // namespace onet

@@ -1,0 +1,75 @@
+#pragma once
+// The panels of the play screen: shown and hidden at their moments, with the
+// delays after the end of a level and the adverts asked for at the same
+// moments, and the handlers of the play screen's buttons.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameTypes.h"
+
+namespace onet {
+
+class MenuManager : public engine::Component, public IListener {
+    ONET_COMPONENT(MenuManager)
+public:
+    static MenuManager* Instance;
+
+    engine::Object* GUI_StartUI = nullptr;
+    engine::Object* GUI_UI = nullptr;
+    engine::Object* GUI_Success = nullptr;
+    engine::Object* GUI_Pause = nullptr;
+    engine::Object* GUI_OutOfSwap = nullptr;
+    engine::Object* GUI_ShowRunOutOfTime = nullptr;
+    engine::Object* GUI_CantLinkItems = nullptr;
+    engine::Object* GUI_WIN = nullptr;
+    engine::Object* GUI_VideoAdsLives = nullptr;
+    engine::Object* GUI_VideoAdsHints = nullptr;
+    engine::Object* Loading = nullptr;
+    engine::Text* swapCantLinkUI = nullptr;
+    engine::Image* Music = nullptr;
+    engine::Sprite musicOn, musicOff;
+    engine::Image* Sound = nullptr;
+    engine::Sprite soundOn, soundOff;
+
+    static void Describe(engine::Schema<MenuManager>& s);
+
+    void FinishInit();
+    void ShowCantLinkBoard();
+    void ShowRunOutOfSwap();
+    void ShowRunOutOfTime();
+    void ShowVideoAdsPanel();
+    void ShowVideoAdsHints();
+
+    void PlayGame();
+    void Restart();
+    void Home();
+    void Next();
+    void Pause();
+    void TurnMusic();
+    void TurnSound();
+    void WIN();
+
+    void IPlay() override;
+    void ISuccess() override;
+    void IPause() override;
+    void IUnPause() override {}
+    void IGameOver() override;
+
+    // Every panel by its field name, for the state dump.
+    std::vector<std::pair<std::string, engine::Object*>> Panels() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine DelayWin();
+    engine::Routine DelayShowRunOutOfSwap();
+    engine::Routine DelayShowRunOutOfTime();
+    engine::Routine DelayISuccess();
+    engine::Routine DelayIGameOver();
+};
+
+}  // namespace onet
