@@ -1,0 +1,90 @@
+#include "engine/audio/AudioChannel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+namespace {
+
+ChannelId NewChannelId(std::string name) {
+    static std::atomic<std::uint32_t> lastSerial{0};
+    return {++lastSerial, std::move(name)};
+}
+
+float ClampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+AudioChannel::AudioChannel(std::string name) : id_(NewChannelId(std::move(name))) {}
+
+AudioChannel::~AudioChannel() {
+    ActiveAudio().Stop(id_);
+}
+
+AudioChannel::AudioChannel(const AudioChannel& other)
+    : id_(NewChannelId(other.id_.name)),
+      clip_(other.clip_),
+      loop_(other.loop_),
+      volume_(other.volume_) {}
+
+AudioChannel& AudioChannel::operator=(const AudioChannel& other) {
+    if (this == &other) return *this;
+    Stop();
+    id_.name = other.id_.name;
+    clip_ = other.clip_;
+    loop_ = other.loop_;
+    volume_ = other.volume_;
+    return *this;
+}
+
+AudioChannel::AudioChannel(AudioChannel&& other) noexcept
+    : id_(std::exchange(other.id_, NewChannelId(other.id_.name))),
+      clip_(std::move(other.clip_)),
+      loop_(other.loop_),
+      volume_(other.volume_) {}
+
+AudioChannel& AudioChannel::operator=(AudioChannel&& other) noexcept {
+    if (this == &other) return *this;
+    Stop();
+    id_ = std::exchange(other.id_, NewChannelId(other.id_.name));
+    clip_ = std::move(other.clip_);
+    loop_ = other.loop_;
+    volume_ = other.volume_;
+    return *this;
+}
+
+void AudioChannel::SetVolume(float volume) {
+    volume_ = ClampVolume(volume);
+    ActiveAudio().SetVolume(id_, volume_);
+}
+
+void AudioChannel::Play() {
+    if (!clip_.IsSet()) return;
+    AudioBackend& audio = ActiveAudio();
+    // The backend may have been switched since the volume was last set.
+    audio.SetVolume(id_, volume_);
+    audio.Start(id_, clip_, loop_);
+}
+
+void AudioChannel::PlayOneShot(const AudioClip& clip, float loudness) {
+    if (!clip.IsSet()) return;
+    AudioBackend& audio = ActiveAudio();
+    audio.SetVolume(id_, volume_);
+    audio.PlayOnce(id_, clip, std::max(0.0f, loudness));
+}
+
+void AudioChannel::Stop() {
+    ActiveAudio().Stop(id_);
+}
+
+bool AudioChannel::IsPlaying() const {
+    return ActiveAudio().IsPlaying(id_);
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/audio/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Mixer channels 0..kSlots-1 are kept for channels' own sounds, so one-shots
+// never cut a loop off; the rest are shared by one-shots.
+constexpr int kSlots = 16;
+constexpr int kMixerChannels = kSlots + 32;
+// A short fade on stop keeps a cut-off sound from clicking.
+constexpr int kStopFadeMs = 20;
+
+bool IsPlayingOn(int mixerChannel) {
+    return Mix_Playing(mixerChannel) != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(const ClipLibrary& clips, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kClipSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio);
+    audio->opened_ = true;
+    Mix_QuerySpec(&audio->deviceRate_, &audio->deviceFormat_, &audio->deviceChannels_);
+    Mix_AllocateChannels(kMixerChannels);
+    Mix_ReserveChannels(kSlots);
+    audio->voices_.assign(kMixerChannels, Voice{});
+    if (!audio->Convert(clips, error)) return nullptr;
+    return audio;
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    for (auto& entry : sounds_) Mix_FreeChunk(entry.second.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The device may have taken another rate or channel count than asked for, so
+// SDL converts each clip from mono float to whatever it opened.
+bool SdlMixerAudio::Convert(const ClipLibrary& clips, std::string& error) {
+    for (const std::string& name : clips.Names()) {
+        const std::vector<float>& samples = *clips.Find(name);
+        if (samples.empty()) continue;
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, kClipSampleRate, deviceFormat_,
+                              static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        Sound& sound = sounds_[name];
+        cvt.len = static_cast<int>(samples.size() * sizeof(float));
+        sound.pcm.assign(static_cast<std::size_t>(cvt.len) * cvt.len_mult, 0);
+        std::memcpy(sound.pcm.data(), samples.data(), static_cast<std::size_t>(cvt.len));
+        cvt.buf = sound.pcm.data();
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+            error = "converting clip \"" + name + "\": " + SDL_GetError();
+            return false;
+        }
+        sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+        if (!sound.chunk) {
+            error = "loading clip \"" + name + "\": " + Mix_GetError();
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& clip) const {
+    auto it = sounds_.find(clip);
+    return it == sounds_.end() ? nullptr : &it->second.pcm;
+}
+
+Mix_Chunk* SdlMixerAudio::FindChunk(const AudioClip& clip) {
+    auto it = sounds_.find(clip.name);
+    if (it != sounds_.end()) return it->second.chunk;
+    // Once per name: a scene that names a missing sound would otherwise flood the log.
+    if (reportedMissing_.insert(clip.name).second)
+        Log("Audio clip \"" + clip.name + "\" not found; it plays silently");
+    return nullptr;
+}
+
+int SdlMixerAudio::FreeMixerChannel() const {
+    for (int c = kSlots; c < kMixerChannels; ++c)
+        if (!IsPlayingOn(c)) return c;
+    return -1;
+}
+
+int SdlMixerAudio::ReserveSlot(std::uint32_t serial) {
+    auto it = slots_.find(serial);
+    if (it != slots_.end()) return it->second;
+    for (int c = 0; c < kSlots; ++c) {
+        bool taken = std::any_of(slots_.begin(), slots_.end(),
+                                 [c](const auto& entry) { return entry.second == c; });
+        if (!taken) return slots_[serial] = c;
+    }
+    return -1;
+}
+
+float SdlMixerAudio::ChannelVolume(std::uint32_t serial) const {
+    auto it = volumes_.find(serial);
+    return it == volumes_.end() ? 1.0f : it->second;
+}
+
+void SdlMixerAudio::ApplyVolume(int mixerChannel) {
+    const Voice& voice = voices_[static_cast<std::size_t>(mixerChannel)];
+    float volume = voice.loudness * ChannelVolume(voice.serial) * listenerVolume_;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(mixerChannel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+void SdlMixerAudio::PlayOnce(const ChannelId& channel, const AudioClip& clip, float loudness) {
+    Mix_Chunk* chunk = FindChunk(clip);
+    int mixerChannel = chunk ? FreeMixerChannel() : -1;
+    if (mixerChannel < 0) return;  // every channel busy: this one is dropped
+    voices_[static_cast<std::size_t>(mixerChannel)] = {channel.serial, loudness};
+    ApplyVolume(mixerChannel);
+    Mix_PlayChannel(mixerChannel, chunk, 0);
+}
+
+void SdlMixerAudio::Start(const ChannelId& channel, const AudioClip& clip, bool loop) {
+    Mix_Chunk* chunk = FindChunk(clip);
+    int slot = ReserveSlot(channel.serial);
+    if (slot < 0) {
+        if (!reportedFull_)
+            Log("Too many audio channels playing at once; \"" + clip.name + "\" on \"" +
+                channel.name + "\" and any more are not heard");
+        reportedFull_ = true;
+        return;
+    }
+    // Halting first also ends a fade-out still running there and restores its volume.
+    Mix_HaltChannel(slot);
+    if (!chunk) return;
+    voices_[static_cast<std::size_t>(slot)] = {channel.serial, 1.0f};
+    ApplyVolume(slot);
+    Mix_PlayChannel(slot, chunk, loop ? -1 : 0);
+}
+
+void SdlMixerAudio::Stop(const ChannelId& channel) {
+    for (int c = 0; c < kMixerChannels; ++c) {
+        Voice& voice = voices_[static_cast<std::size_t>(c)];
+        if (voice.serial != channel.serial) continue;
+        if (IsPlayingOn(c)) Mix_FadeOutChannel(c, kStopFadeMs);
+        voice.serial = 0;
+    }
+    slots_.erase(channel.serial);
+    volumes_.erase(channel.serial);
+}
+
+void SdlMixerAudio::SetVolume(const ChannelId& channel, float volume) {
+    volumes_[channel.serial] = volume;
+    for (int c = 0; c < kMixerChannels; ++c)
+        if (voices_[static_cast<std::size_t>(c)].serial == channel.serial) ApplyVolume(c);
+}
+
+bool SdlMixerAudio::IsPlaying(const ChannelId& channel) const {
+    auto it = slots_.find(channel.serial);
+    if (it == slots_.end()) return false;
+    return voices_[static_cast<std::size_t>(it->second)].serial == channel.serial &&
+           IsPlayingOn(it->second);
+}
+
+void SdlMixerAudio::SetListenerVolume(float volume) {
+    listenerVolume_ = volume;
+    for (int c = 0; c < kMixerChannels; ++c) ApplyVolume(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Log.h"
+#include "tests/engine/audio/AudioFixture.h"
+
+using ActiveAudioTest = SilentAudioTest;
+
+TEST_F(ActiveAudioTest, HeadlessOpensTheSilentBackendQuietly) {
+    engine::LogCapture log;
+    auto audio = engine::OpenAudio(true);
+    EXPECT_NE(dynamic_cast<engine::SilentAudio*>(audio.get()), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ActiveAudioTest, ADestroyedBackendHandsOverToTheSilentFallback) {
+    auto backend = std::make_unique<engine::SilentAudio>();
+    engine::SetActiveAudio(backend.get());
+    EXPECT_EQ(&engine::ActiveAudio(), backend.get());
+    const auto gone = reinterpret_cast<std::uintptr_t>(backend.get());
+    backend.reset();
+    EXPECT_NE(reinterpret_cast<std::uintptr_t>(&engine::ActiveAudio()), gone);
+    EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&engine::ActiveAudio()), nullptr);
+    engine::AudioChannel channel("soundFx");
+    channel.PlayOneShot({"pick"}, 1.0f);  // the sanitizer build catches a call into the old one
+}
+
+TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
+    struct Case {
+        float set;
+        float kept;
+    };
+    for (Case c :
+         {Case{0.5f, 0.5f}, Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{std::nanf(""), 0.0f}}) {
+        engine::SetListenerVolume(c.set);
+        EXPECT_FLOAT_EQ(engine::ListenerVolume(), c.kept) << "set " << c.set;
+    }
+    engine::SetListenerVolume(0.5f);
+    engine::SilentAudio next;
+    engine::SetActiveAudio(&next);
+    engine::AudioChannel channel("soundFx");
+    channel.PlayOneShot({"pick"}, 1.0f);
+    ASSERT_EQ(next.Played().size(), 1u);
+    EXPECT_FLOAT_EQ(next.Played()[0].volume, 0.5f);
+}

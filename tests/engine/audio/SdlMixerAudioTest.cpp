@@ -1,0 +1,130 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+engine::ClipLibrary SmallLibrary() {
+    engine::ClipLibrary clips;
+    std::vector<float> tone(4410);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i % 100 < 50) ? 0.25f : -0.25f;
+    clips.Add("tone", tone);
+    clips.Add("loop", std::vector<float>(44100, 0.0f));
+    return clips;
+}
+
+// Opens the window backend on SDL's dummy driver, which mixes without a sound card.
+class SdlMixerAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::SetListenerVolume(1.0f);
+        audio_ = engine::OpenAudio(false, SmallLibrary());
+        mixer_ = dynamic_cast<engine::SdlMixerAudio*>(audio_.get());
+        engine::SetActiveAudio(audio_.get());
+    }
+    void TearDown() override {
+        engine::SetActiveAudio(nullptr);
+        audio_.reset();
+    }
+    engine::LogCapture log_;
+    std::unique_ptr<engine::AudioBackend> audio_;
+    engine::SdlMixerAudio* mixer_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SdlMixerAudioTest, OpensOrFallsBackToSilenceWithOneLogLine) {
+    ASSERT_NE(audio_, nullptr);
+    if (mixer_) {
+        EXPECT_TRUE(log_.Lines().empty());
+        EXPECT_GT(mixer_->DeviceRate(), 0);
+        EXPECT_GT(mixer_->DeviceChannels(), 0);
+    } else {
+        EXPECT_NE(dynamic_cast<engine::SilentAudio*>(audio_.get()), nullptr);
+        EXPECT_EQ(log_.Lines().size(), 1u);
+    }
+}
+
+// We ask for 16-bit stereo at the clips' rate; when the device agrees, each
+// mono float sample must arrive as the same level in both ears.
+TEST_F(SdlMixerAudioTest, ConvertsClipsToTheDeviceFormat) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    const std::vector<std::uint8_t>* pcm = mixer_->DevicePcm("tone");
+    ASSERT_NE(pcm, nullptr);
+    EXPECT_EQ(mixer_->DevicePcm("nosuch"), nullptr);
+    if (mixer_->DeviceFormat() != AUDIO_S16SYS || mixer_->DeviceChannels() != 2 ||
+        mixer_->DeviceRate() != engine::kClipSampleRate)
+        GTEST_SKIP() << "the device chose another format";
+    ASSERT_EQ(pcm->size(), 4410u * 2 * sizeof(std::int16_t));
+    std::vector<std::int16_t> frames(pcm->size() / sizeof(std::int16_t));
+    std::memcpy(frames.data(), pcm->data(), pcm->size());
+    const int high = static_cast<int>(0.25 * 32767);
+    for (std::size_t frame :
+         {std::size_t{0}, std::size_t{49}, std::size_t{50}, std::size_t{4409}}) {
+        const int expected = (frame % 100 < 50) ? high : -high;
+        EXPECT_NEAR(frames[2 * frame], expected, 2) << "left, frame " << frame;
+        EXPECT_NEAR(frames[2 * frame + 1], expected, 2) << "right, frame " << frame;
+    }
+}
+
+TEST_F(SdlMixerAudioTest, PlaysLoopsAndOneShotsThroughChannels) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    engine::AudioChannel music("musicAudio");
+    engine::AudioChannel fx("soundFx");
+    music.SetClip({"loop"});
+    music.SetLoop(true);
+    music.SetVolume(0.7f);
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying());
+    fx.PlayOneShot({"tone"}, 0.5f);
+    EXPECT_FALSE(fx.IsPlaying()) << "a one-shot is not the channel's own sound";
+    music.SetVolume(0.15f);
+    engine::SetListenerVolume(0.5f);
+    EXPECT_TRUE(music.IsPlaying());
+    music.Stop();
+    EXPECT_FALSE(music.IsPlaying());
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying()) << "a stopped channel can start again";
+}
+
+TEST_F(SdlMixerAudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    engine::AudioChannel fx("soundFx");
+    fx.PlayOneShot({"nosuch"}, 1.0f);
+    fx.PlayOneShot({"nosuch"}, 1.0f);
+    fx.SetClip({"nosuch"});
+    fx.SetLoop(true);
+    fx.Play();
+    EXPECT_FALSE(fx.IsPlaying());
+    EXPECT_EQ(log_.Lines().size(), 1u);
+}
+
+TEST_F(SdlMixerAudioTest, ManyChannelsAtOnceDoNotBreakPlayback) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    std::vector<engine::AudioChannel> channels;
+    for (int i = 0; i < 40; ++i) channels.emplace_back("channel" + std::to_string(i));
+    for (auto& c : channels) {
+        c.SetClip({"loop"});
+        c.SetLoop(true);
+        c.Play();
+        c.PlayOneShot({"tone"}, 1.0f);
+    }
+    EXPECT_TRUE(channels.front().IsPlaying());
+    EXPECT_EQ(log_.Lines().size(), 1u) << "running out of mixer channels is said once";
+    channels.clear();
+    engine::AudioChannel late("late");
+    late.SetClip({"loop"});
+    late.SetLoop(true);
+    late.Play();
+    EXPECT_TRUE(late.IsPlaying()) << "channels that went away give their mixer channels back";
+}
