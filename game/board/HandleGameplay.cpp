@@ -71,6 +71,7 @@ void HandleGameplay::Awake() {
     GetObject()->GetComponentsInChildren(onetItems);
     EffectContainer = GetWorld()->AddRoot(std::make_unique<engine::Object>("EffectContainer"));
     rayProber_ = MakeRayProber(*GetWorld());
+    cellProber_ = std::make_unique<CellProber>(grid_);
 }
 
 void HandleGameplay::OnDestroy() {

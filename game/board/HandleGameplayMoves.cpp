@@ -111,6 +111,11 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
         } else {
             target.x = minPoint.x;
         }
+        // Aim at the cell's exact centre, so tiles that fell many times still rest on their cells.
+        if (distance2items > 0) {
+            if (direction.x != 0) target.x = minPoint.x + std::round((target.x - minPoint.x) / distance2items) * distance2items;
+            else target.y = minPoint.y - std::round((minPoint.y - target.y) / distance2items) * distance2items;
+        }
         tile->MoveNewPosition(target);
     }
 }
@@ -140,11 +145,25 @@ const CellGrid* HandleGameplay::RestingGrid() {
 }
 
 const Prober& HandleGameplay::CurrentProber() {
-    if (const CellGrid* grid = RestingGrid()) {
-        if (!cellProber_ || &cellProber_->Grid() != grid) cellProber_ = std::make_unique<CellProber>(*grid);
-        return *cellProber_;
-    }
+    if (RestingGrid()) return *cellProber_;
     return *rayProber_;
+}
+
+bool HandleGameplay::BuildCellGrid(CellGrid& grid) const {
+    grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
+    size_t inPlay = 0;
+    float tolerance = distance2items * 1e-3f;
+    for (OnetItem* tile : onetItems) {
+        if (!tile->IsEnabled()) continue;
+        ++inPlay;
+        engine::Vec2 centre = tile->Centre();
+        int r, c;
+        if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
+        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
+        grid.Set(r, c, tile->ID, tile);
+    }
+    // Cells only stand in for rays when the tiles are all that rays can meet.
+    return inPlay == engine::CollidersOf(*GetWorld()).size();
 }
 
 }  // namespace onet
