@@ -76,7 +76,7 @@ bool MoveAside(const std::string& path, const std::string& broken, std::string& 
         problem = std::strerror(errno);
         return false;
     }
-    // A write-ahead log left behind would be replayed into the fresh file.
+    // The write-ahead log goes with its file: it may hold the latest values.
     std::string wal = path + "-wal";
     if (std::rename(wal.c_str(), (broken + "-wal").c_str()) != 0) std::remove(wal.c_str());
     std::remove((path + "-shm").c_str());

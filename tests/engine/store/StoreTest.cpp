@@ -238,8 +238,8 @@ std::string Corrupted(const fs::path& path) {
     return bytes;
 }
 
-// A game killed mid-play leaves its write-ahead log beside the file; that log
-// must not come back to life inside the fresh store.
+// A game killed mid-play leaves its write-ahead log beside the file; the log
+// holds the latest values, so it stays with the damaged file.
 void GarbageBesideALiveLog(const fs::path& path) {
     RunInChild([&] {
         Store::Open(path.parent_path().string())->SetInt("ghost", 1);
@@ -275,6 +275,8 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
     fs::create_directories(dataDir_);
     GetParam().make(filePath_);
     std::string damagedBytes = ReadBytes(filePath_);
+    fs::path log = filePath_.string() + "-wal";
+    std::string logBytes = ReadBytes(log);
     LogCapture capture;
     {
         auto store = Store::Open(dataDir_);
@@ -287,6 +289,8 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(std::regex_match(broken[0].filename().string(),
                                  std::regex(R"(prefs\.sqlite\.broken-\d{8}-\d{6})")));
     EXPECT_TRUE(ReadBytes(broken[0]) == damagedBytes) << "the damaged file was changed";
+    EXPECT_TRUE(ReadBytes(broken[0].string() + "-wal") == logBytes)
+        << "the damaged file's log was not kept beside it";
     EXPECT_TRUE(AnyContains(capture.Errors(), {filePath_.string(), broken[0].string()}))
         << ::testing::PrintToString(capture.Errors());
     EXPECT_EQ(Store::Open(dataDir_)->All(), (Values{{"fresh", 1}}));
