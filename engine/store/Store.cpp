@@ -12,7 +12,9 @@ namespace {
 
 Store* activeStore = nullptr;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // The file at path; a damaged one is moved aside for a fresh one. Null, after an
 // error line, when no file can be had.
@@ -65,7 +67,9 @@ std::unique_ptr<Store> Store::Open(const std::string& dataDir) {
     return store;
 }
 
-std::unique_ptr<Store> Store::OpenInMemory() { return std::unique_ptr<Store>(new Store()); }
+std::unique_ptr<Store> Store::OpenInMemory() {
+    return std::unique_ptr<Store>(new Store());
+}
 
 void Store::AttachFile(const std::string& dataDir) {
     file_ = OpenIn(dataDir, values_);
@@ -94,13 +98,17 @@ void Store::DeleteAll() {
     Persist("the removal of every key", [](StoreFile& file) { return file.ReplaceAll({}); });
 }
 
-bool Store::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Store::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::vector<std::pair<std::string, int>> Store::All() const {
     return {values_.begin(), values_.end()};
 }
 
-bool Store::InMemory() const { return file_ == nullptr; }
+bool Store::InMemory() const {
+    return file_ == nullptr;
+}
 
 // The change is already in values_, which the game reads; the file only follows.
 // Once a write has failed the file misses something, so from then on each write
@@ -120,7 +128,8 @@ void Store::Persist(const std::string& what, Change change) {
 // Writing on would go to the orphaned file and be lost at exit, so the store
 // starts a file at its path again and writes every value in play into it.
 void Store::ReattachMovedFile() {
-    LogError("store: " + Quoted(filePath_) + " was removed or replaced while in use; writing it anew");
+    LogError("store: " + Quoted(filePath_) +
+             " was removed or replaced while in use; writing it anew");
     file_.reset();
     std::map<std::string, int> foundThere;
     file_ = OpenIn(dataDir_, foundThere);
@@ -136,6 +145,8 @@ Store& ActiveStore() {
     return *fallback;
 }
 
-void SetActiveStore(Store* store) { activeStore = store; }
+void SetActiveStore(Store* store) {
+    activeStore = store;
+}
 
 }  // namespace engine

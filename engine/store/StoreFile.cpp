@@ -28,18 +28,22 @@ bool IsBusy(int code) {
 
 }  // namespace
 
-void StoreFile::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void StoreFile::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 StoreFile::StoreFile(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
 // close_v2 waits for the statements, which are finalized after this body runs.
-StoreFile::~StoreFile() { sqlite3_close_v2(db_); }
+StoreFile::~StoreFile() {
+    sqlite3_close_v2(db_);
+}
 
 std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path,
                                            std::map<std::string, int>& values, Failure& failure) {
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<StoreFile> file(new StoreFile(db, path));
     if (code != SQLITE_OK) {
         file->Note(code);
@@ -164,7 +168,8 @@ bool StoreFile::ReadAll(std::map<std::string, int>& values, Failure& failure) {
         }
     }
     sqlite3_reset(select);
-    if (!Note(code == SQLITE_DONE ? SQLITE_OK : code)) return Fail(failure, "cannot read its values");
+    if (!Note(code == SQLITE_DONE ? SQLITE_OK : code))
+        return Fail(failure, "cannot read its values");
     return true;
 }
 
@@ -187,7 +192,9 @@ bool StoreFile::ReplaceAll(const std::map<std::string, int>& values) {
     return false;
 }
 
-std::string StoreFile::LastError() const { return lastError_; }
+std::string StoreFile::LastError() const {
+    return lastError_;
+}
 
 bool StoreFile::HasMoved() const {
     int moved = 0;
@@ -227,8 +234,8 @@ bool StoreFile::BindKey(sqlite3_stmt* statement, const std::string& key) {
     if (key.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return Note(SQLITE_TOOBIG);
     }
-    return Note(sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
-                                  SQLITE_STATIC));
+    return Note(
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
 }
 
 bool StoreFile::Step(sqlite3_stmt* statement) {

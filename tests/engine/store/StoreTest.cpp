@@ -1,5 +1,3 @@
-#include "engine/store/Store.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/Store.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -251,11 +250,15 @@ void GarbageBesideALiveLog(const fs::path& path) {
     WriteBytes(path, std::string(4096, 'g'));
 }
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 const Damage kDamages[] = {
     {"Garbage",
-     [](const fs::path& path) { WriteBytes(path, "this is no database\n" + std::string(900, 'x')); }},
+     [](const fs::path& path) {
+         WriteBytes(path, "this is no database\n" + std::string(900, 'x'));
+     }},
     {"OtherProgramsDatabase",
      [](const fs::path& path) { RunSql(path, "CREATE TABLE scores(name TEXT, points REAL)"); }},
     {"StoreOfAnotherFormat",
@@ -350,7 +353,9 @@ struct UnwritableFolder {
     std::function<std::string(const fs::path& tmp)> make;
 };
 
-void PrintTo(const UnwritableFolder& folder, std::ostream* out) { *out << folder.name; }
+void PrintTo(const UnwritableFolder& folder, std::ostream* out) {
+    *out << folder.name;
+}
 
 const UnwritableFolder kUnwritableFolders[] = {
     {"BelowARegularFile", true,
