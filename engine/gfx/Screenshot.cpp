@@ -1,0 +1,71 @@
+#include "engine/gfx/Screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SdlHandles.h"
+
+namespace engine {
+
+struct SoftwareCanvas::Parts {
+    SurfacePtr surface;
+    std::unique_ptr<SDL_Renderer, SdlDeleter> sdl;
+    // Last, so its textures go before the renderer that made them.
+    std::unique_ptr<Renderer> renderer;
+};
+
+std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int pixelW, int pixelH, std::string& error,
+                                                       FontPaths fonts) {
+    if (pixelW <= 0 || pixelH <= 0) {
+        error = "screenshot size " + std::to_string(pixelW) + "x" + std::to_string(pixelH) +
+                " is empty";
+        return nullptr;
+    }
+    auto parts = std::make_unique<Parts>();
+    parts->surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_RGBA32));
+    if (parts->surface) parts->sdl.reset(SDL_CreateSoftwareRenderer(parts->surface.get()));
+    if (!parts->sdl) {
+        error = std::string("software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    parts->renderer = std::make_unique<Renderer>(parts->sdl.get(), std::move(fonts));
+    return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(std::move(parts)));
+}
+
+SoftwareCanvas::SoftwareCanvas(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+SoftwareCanvas::~SoftwareCanvas() = default;
+
+void SoftwareCanvas::Draw(const DrawList& list) {
+    parts_->renderer->Draw(list, Width(), Height());
+    SDL_RenderPresent(parts_->sdl.get());
+}
+
+bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {
+    if (IMG_SavePNG(parts_->surface.get(), path.c_str()) != 0) {
+        error = "saving " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* SoftwareCanvas::Surface() const {
+    return parts_->surface.get();
+}
+int SoftwareCanvas::Width() const {
+    return parts_->surface->w;
+}
+int SoftwareCanvas::Height() const {
+    return parts_->surface->h;
+}
+
+bool SavePng(const DrawList& list, int pixelW, int pixelH, const std::string& path,
+             std::string& error) {
+    std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::Create(pixelW, pixelH, error);
+    if (!canvas) return false;
+    canvas->Draw(list);
+    return canvas->SavePng(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/gfx/TextPainter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/ReportOnce.h"
+
+namespace engine {
+namespace {
+// Counters and clocks make a new string most frames; this keeps the last
+// few hundred lines.
+constexpr std::size_t kBudgetBytes = 16u << 20;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+float LineLeft(TextAlign align, float boxCentre, float boxWidth, float lineWidth) {
+    switch (align) {
+        case TextAlign::Left:
+            return boxCentre - boxWidth / 2;
+        case TextAlign::Right:
+            return boxCentre + boxWidth / 2 - lineWidth;
+        case TextAlign::Center:
+            break;
+    }
+    return boxCentre - lineWidth / 2;
+}
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), fonts_(fonts), cache_(kBudgetBytes) {}
+
+const ArtLevel* TextPainter::Line(const std::string& line, bool bold, SizedFont font) {
+    std::string key = (bold ? "b" : "r") + std::to_string(font.pointSize) + "|" + line;
+    if (ArtLevel* art = cache_.Find(key)) return art;
+    SurfacePtr surface{TTF_RenderUTF8_Blended(font.font, line.c_str(), {255, 255, 255, 255})};
+    if (!surface) {
+        LogErrorOnce("text \"" + line + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    TexturePtr texture{SDL_CreateTextureFromSurface(renderer_, surface.get())};
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    std::size_t bytes = std::size_t(surface->w) * surface->h * 4 + key.size();
+    return &cache_.Insert(key, ArtLevel{std::move(texture), surface->w, surface->h}, bytes);
+}
+
+void TextPainter::Draw(const Viewport& viewport, const DrawText& text) {
+    const float lineHeight = viewport.ToPixels(text.fontSize);
+    if (lineHeight < 1 || text.text.empty() || text.color.a <= 0) return;
+    SizedFont font = fonts_.Text(text.bold, lineHeight);
+    if (!font.font) return;
+    const float scale = lineHeight / TTF_FontHeight(font.font);
+    const SDL_Color colour = ToSdlColor(text.color);
+    const Vec2 centre = viewport.ToPixels(text.center);
+    const float boxWidth = viewport.ToPixels(text.size.x);
+
+    const std::vector<std::string> lines = SplitLines(text.text);
+    const float top = centre.y - lines.size() * lineHeight / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const ArtLevel* art = Line(lines[i], text.bold, font);
+        if (!art) continue;
+        SDL_Texture* texture = art->texture.get();
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        float w = art->width * scale, h = art->height * scale;
+        float x = std::round(LineLeft(text.align, centre.x, boxWidth, w));
+        float y = std::round(top + i * lineHeight);
+        SDL_FRect dst{x, y, w, h};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("video: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    // No vertical sync: the frame loop paces itself.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Window::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+// `x`, `y` are in window units; taps are reported in drawable pixels.
+void Window::AddTap(std::vector<InputEvent>& events, float x, float y) const {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    float sx = windowW > 0 ? float(Width()) / windowW : 1;
+    float sy = windowH > 0 ? float(Height()) / windowH : 1;
+    InputEvent tap;
+    tap.kind = InputEvent::Tap;
+    tap.x = int(std::lround(x * sx));
+    tap.y = int(std::lround(y * sy));
+    events.push_back(tap);
+}
+
+bool Window::PollEvents(std::vector<InputEvent>& events) {
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.push_back({InputEvent::Quit, 0, 0, ""});
+                running = false;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                // A finger also sends a mouse copy of itself; the finger counts.
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    AddTap(events, float(e.button.x), float(e.button.y));
+                break;
+            case SDL_FINGERUP: {
+                int windowW = 0, windowH = 0;
+                SDL_GetWindowSize(window_, &windowW, &windowH);
+                AddTap(events, e.tfinger.x * windowW, e.tfinger.y * windowH);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat)
+                    events.push_back({InputEvent::Key, 0, 0, SDL_GetKeyName(e.key.keysym.sym)});
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    events.push_back({InputEvent::Resize, Width(), Height(), ""});
+                break;
+            default:
+                break;
+        }
+    }
+    return running;
+}
+
+}  // namespace engine

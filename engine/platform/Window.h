@@ -1,0 +1,43 @@
+#pragma once
+// The game's window: a resizable SDL window with a renderer drawing into it,
+// and its events turned into input events.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/InputEvent.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Window {
+public:
+    // Opens a window of w x h; null (with `error` set) if there is no display
+    // or no renderer. Prefers an accelerated renderer, falls back to software.
+    static std::unique_ptr<Window> Open(const std::string& title, int w, int h, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // What draws into the window; hand it to engine::Renderer.
+    SDL_Renderer* Renderer() { return renderer_; }
+    // The drawable size in pixels (more than the window size on high-density screens).
+    int Width() const;
+    int Height() const;
+    // Shows what was drawn since the last call.
+    void Present();
+    // Appends the events waiting since the last call; false once the player
+    // asked to quit (a Quit event is appended too).
+    bool PollEvents(std::vector<InputEvent>& events);
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer);
+    void AddTap(std::vector<InputEvent>& events, float x, float y) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace engine
