@@ -43,6 +43,7 @@ bool Codec<AnimState>::Read(AnimState& out, const Json& j, ReadContext& ctx, std
 
 std::string Animator::Validate() const {
     if (!defaultState.empty() && !Find(defaultState)) return "defaultState \"" + defaultState + "\" is not a state";
+    if (!initialState.empty() && !Find(initialState)) return "initialState \"" + initialState + "\" is not a state";
     for (auto& s : states)
         if (s.duration < 0) return "state \"" + s.name + "\" has a negative duration";
     return {};
@@ -55,7 +56,7 @@ const AnimState* Animator::Find(const std::string& name) const {
 }
 
 void Animator::Awake() {
-    if (current_.empty()) Enter(defaultState);
+    if (current_.empty()) Enter(initialState.empty() ? defaultState : initialState);
 }
 
 void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }

@@ -38,10 +38,13 @@ class Animator : public Component {
     ONET_COMPONENT(Animator)
 public:
     std::vector<AnimState> states;
-    std::string defaultState;
+    std::string defaultState;  // the resting state clips return to
+    std::string initialState;  // where the machine starts; the resting state when empty
 
     static void Describe(Schema<Animator>& s) {
-        s.Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
+        s.Field("states", &Animator::states)
+            .Field("defaultState", &Animator::defaultState)
+            .Field("initialState", &Animator::initialState);
     }
     std::string Validate() const override;
 

@@ -59,8 +59,10 @@ std::unique_ptr<Object> TemplateLibrary::Build(const std::string& name, std::str
     if (!root) return nullptr;
     ctx.templateRoot = root.get();
     // Paths inside a template start below its root; "." is the root itself.
-    for (auto& p : ctx.pending)
-        if (p.path.rfind(root->Name() + "/", 0) == 0) p.path = p.path.substr(root->Name().size() + 1);
+    for (auto& p : ctx.pending) {
+        if (p.path == root->Name()) p.path = ".";
+        else if (p.path.rfind(root->Name() + "/", 0) == 0) p.path = p.path.substr(root->Name().size() + 1);
+    }
     error = FinishTree(ctx, {root.get()});
     if (!error.empty()) return nullptr;
     return root;
