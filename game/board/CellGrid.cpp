@@ -36,9 +36,13 @@ Vec2 CellGrid::Centre(int r, int c) const {
     return {minPoint.x + static_cast<float>(c) * pitch, minPoint.y - static_cast<float>(r) * pitch};
 }
 
-Vec2 CellGrid::MaxPoint() const { return Centre(rows - 1, cols - 1); }
+Vec2 CellGrid::MaxPoint() const {
+    return Centre(rows - 1, cols - 1);
+}
 
-BoardGeometry CellGrid::Geometry() const { return {pitch, minPoint, MaxPoint()}; }
+BoardGeometry CellGrid::Geometry() const {
+    return {pitch, minPoint, MaxPoint()};
+}
 
 bool CellGrid::ToCell(Vec2 p, int& r, int& c) const {
     if (!(pitch > 0)) return false;
@@ -49,15 +53,15 @@ bool CellGrid::ToCell(Vec2 p, int& r, int& c) const {
 
 int CellGrid::Id(int r, int c) const {
     if (!InGrid(r, c)) return -1;
-    const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                   static_cast<std::size_t>(c);
+    const auto i =
+        static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
     return i < ids.size() ? ids[i] : -1;
 }
 
 const void* CellGrid::Tile(int r, int c) const {
     if (!InGrid(r, c)) return nullptr;
-    const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                   static_cast<std::size_t>(c);
+    const auto i =
+        static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
     return i < tiles.size() ? tiles[i] : nullptr;
 }
 
@@ -66,8 +70,8 @@ void CellGrid::Set(int r, int c, int id, const void* tile) {
     const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     if (ids.size() < cells) ids.resize(cells, -1);
     if (tiles.size() < cells) tiles.resize(cells, nullptr);
-    const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                   static_cast<std::size_t>(c);
+    const auto i =
+        static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
     ids[i] = id < 0 ? -1 : id;
     tiles[i] = id < 0 ? nullptr : tile;
 }

@@ -15,10 +15,10 @@ namespace {
 // free between their rows: that row or column carries the middle segment, and the straight and
 // single-turn links are its degenerate cases. Rows and columns are bit masks here, ring
 // included, so each test is a few instructions.
-constexpr int kFastSide = 20;              // beyond this a free run can hit the search's cap
-constexpr int kLines = kFastSide + 2;      // grid lines plus the ring on both sides
+constexpr int kFastSide = 20;          // beyond this a free run can hit the search's cap
+constexpr int kLines = kFastSide + 2;  // grid lines plus the ring on both sides
 constexpr int kMaxTiles = kFastSide * kFastSide;
-constexpr int kSlots = 1024;               // power of two, well over twice kMaxTiles
+constexpr int kSlots = 1024;  // power of two, well over twice kMaxTiles
 
 using Mask = std::uint32_t;
 
@@ -72,13 +72,19 @@ bool Linkable(const Reach& a, const Reach& b, const Occupancy& occ) {
     return false;
 }
 
-// The latest tile seen of each picture, by open addressing on the picture number.
+// The latest tile seen of each picture: picture numbers are small, so a plain table serves
+// them, and open addressing on the number serves the rest.
 class PictureHeads {
 public:
-    PictureHeads() { keys_.fill(-1); }
+    PictureHeads() { direct_.fill(-1); }
 
-    // The slot of picture `id`; claims a fresh one when the picture is new.
+    // The slot of picture `id` (>= 0); a picture not seen yet starts with no tile.
     std::int16_t& Head(int id) {
+        if (id < kDirect) return direct_[static_cast<std::size_t>(id)];
+        if (!hashed_) {
+            keys_.fill(-1);
+            hashed_ = true;
+        }
         std::size_t slot = (static_cast<std::uint32_t>(id) * 2654435761u) & (kSlots - 1);
         while (keys_[slot] != id && keys_[slot] != -1) slot = (slot + 1) & (kSlots - 1);
         if (keys_[slot] == -1) {
@@ -89,17 +95,22 @@ public:
     }
 
 private:
+    static constexpr int kDirect = 256;
+    std::array<std::int16_t, kDirect> direct_;
+    bool hashed_ = false;
     std::array<int, kSlots> keys_;
     std::array<std::int16_t, kSlots> heads_;
 };
 
+// Needs a grid of at most kFastSide a side with an id for every cell.
 bool AnyMoveByMasks(const CellGrid& grid) {
     const int lastRow = grid.rows + 1;
     const int lastCol = grid.cols + 1;
+    const int* ids = grid.ids.data();
     Occupancy occ;
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
-            if (!grid.Occupied(r, c)) continue;
+            if (ids[r * grid.cols + c] < 0) continue;
             occ.rows[static_cast<std::size_t>(r + 1)] |= Mask{1} << (c + 1);
             occ.cols[static_cast<std::size_t>(c + 1)] |= Mask{1} << (r + 1);
         }
@@ -109,7 +120,7 @@ bool AnyMoveByMasks(const CellGrid& grid) {
     std::int16_t count = 0;
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
-            const int id = grid.Id(r, c);
+            const int id = ids[r * grid.cols + c];
             if (id < 0) continue;
             const int i = r + 1;
             const int j = c + 1;
@@ -154,7 +165,9 @@ bool AnyMoveBySearch(const CellGrid& grid) {
 bool AnyMoveExists(const CellGrid& grid) {
     // Without a pitch the tiles' own search finds nothing either.
     if (!(grid.pitch > 0) || grid.rows <= 0 || grid.cols <= 0) return false;
-    if (grid.rows <= kFastSide && grid.cols <= kFastSide) return AnyMoveByMasks(grid);
+    const bool small = grid.rows <= kFastSide && grid.cols <= kFastSide;
+    if (small && grid.ids.size() >= static_cast<std::size_t>(grid.rows * grid.cols))
+        return AnyMoveByMasks(grid);
     return AnyMoveBySearch(grid);
 }
 

@@ -13,8 +13,12 @@ namespace {
 // A free run that meets nothing stops here even when the grid's last line lies farther.
 constexpr int kMaxFreeRun = 20;
 
-bool IsHorizontal(Vec2 d) { return d == kRight || d == kLeft; }
-bool IsVertical(Vec2 d) { return d == kUp || d == kDown; }
+bool IsHorizontal(Vec2 d) {
+    return d == kRight || d == kLeft;
+}
+bool IsVertical(Vec2 d) {
+    return d == kUp || d == kDown;
+}
 
 // Whether `from` moved `k` pitches along `dir` stands on or beyond the grid's last line in that
 // direction. Positions built up from a tile's centre in whole pitches carry rounding, so a cell

@@ -1,11 +1,10 @@
-#include "game/tiles/LinkSearch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/board/CellGrid.h"
+#include "game/tiles/LinkSearch.h"
 
 namespace onet {
 namespace {
@@ -17,7 +16,9 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-void PrintTo(const Cell& cell, std::ostream* os) { *os << "(" << cell.r << ", " << cell.c << ")"; }
+void PrintTo(const Cell& cell, std::ostream* os) {
+    *os << "(" << cell.r << ", " << cell.c << ")";
+}
 
 // A board drawn as text: '.' is a free cell, any other character a tile whose picture is that
 // character. Pitch and corner are those of a Large board in world units, so positions carry the
@@ -40,8 +41,8 @@ struct Board {
         return cell;
     }
     LinkResult Pair(Cell t, Cell s, const Prober& prober) {
-        return CheckCollideSearch(prober, grid.Geometry(), Centre(t), grid.Id(t.r, t.c),
-                                  Centre(s), Token(s.r, s.c), scratch);
+        return CheckCollideSearch(prober, grid.Geometry(), Centre(t), grid.Id(t.r, t.c), Centre(s),
+                                  Token(s.r, s.c), scratch);
     }
     LinkResult Pair(Cell t, Cell s) { return Pair(t, s, CellProber(grid)); }
     LinkResult Hint(Cell t) {
@@ -77,33 +78,110 @@ std::string Wall(int width) {
 const std::vector<PairCase> kPairCases = {
     {"NeighboursInARowOnAFullBoard", {"bcde", "fAAg", "hijk"}, {1, 1}, {1, 2}, true, 1, {}, {}},
     {"NeighboursInAColumnOnAFullBoard",
-     {"bcde", "fAgh", "iAjk", "lmno"}, {1, 1}, {2, 1}, true, 1, {}, {}},
+     {"bcde", "fAgh", "iAjk", "lmno"},
+     {1, 1},
+     {2, 1},
+     true,
+     1,
+     {},
+     {}},
     {"TopRowBlockedBetweenGoesThroughTheRing",
-     {"AbcA", "defg"}, {0, 0}, {0, 3}, true, 3, {-1, 0}, {-1, 3}},
+     {"AbcA", "defg"},
+     {0, 0},
+     {0, 3},
+     true,
+     3,
+     {-1, 0},
+     {-1, 3}},
     {"TopRowBlockedBetweenLeftwards", {"AbcA", "defg"}, {0, 3}, {0, 0}, true, 3, {-1, 3}, {-1, 0}},
     {"StraightRightBlockedTakesTheUAboveFirst",
-     {".....", ".....", ".AbA.", ".....", "....."}, {2, 1}, {2, 3}, true, 3, {1, 1}, {1, 3}},
+     {".....", ".....", ".AbA.", ".....", "....."},
+     {2, 1},
+     {2, 3},
+     true,
+     3,
+     {1, 1},
+     {1, 3}},
     {"StraightRightBlockedAndWalledAboveTakesTheUBelow",
-     {".....", "cdefg", ".AbA.", ".....", "....."}, {2, 1}, {2, 3}, true, 3, {3, 1}, {3, 3}},
+     {".....", "cdefg", ".AbA.", ".....", "....."},
+     {2, 1},
+     {2, 3},
+     true,
+     3,
+     {3, 1},
+     {3, 3}},
     {"DiagonalUpRightTurnsInTheCellRightOfT",
-     {"....", "..A.", ".A..", "...."}, {2, 1}, {1, 2}, true, 2, {2, 2}, {}},
+     {"....", "..A.", ".A..", "...."},
+     {2, 1},
+     {1, 2},
+     true,
+     2,
+     {2, 2},
+     {}},
     {"DiagonalUpRightWithTheRightCellTakenTurnsAboveT",
-     {"....", "..A.", ".Ab.", "...."}, {2, 1}, {1, 2}, true, 2, {1, 1}, {}},
+     {"....", "..A.", ".Ab.", "...."},
+     {2, 1},
+     {1, 2},
+     true,
+     2,
+     {1, 1},
+     {}},
     {"SamePictureOnThePathBlocks",
-     {"bcdef", "ghijk", "A.A.A", "lmnop", "qrstu"}, {2, 0}, {2, 4}, false, 0, {}, {}},
+     {"bcdef", "ghijk", "A.A.A", "lmnop", "qrstu"},
+     {2, 0},
+     {2, 4},
+     false,
+     0,
+     {},
+     {}},
     {"SameRowFreeBetweenLinksStraight",
-     {"bcdef", "ghijk", "A...A", "lmnop", "qrstu"}, {2, 0}, {2, 4}, true, 1, {}, {}},
+     {"bcdef", "ghijk", "A...A", "lmnop", "qrstu"},
+     {2, 0},
+     {2, 4},
+     true,
+     1,
+     {},
+     {}},
     {"ThreeSegmentsTurningNextToTBeatTwoTurningFarther",
-     {".....", "...A.", ".....", ".A...", "....."}, {3, 1}, {1, 3}, true, 3, {3, 2}, {1, 2}},
+     {".....", "...A.", ".....", ".A...", "....."},
+     {3, 1},
+     {1, 3},
+     true,
+     3,
+     {3, 2},
+     {1, 2}},
     {"EarlierDirectionBeatsAShorterLinkInALaterOne",
-     {"..A", "..b", "A.c"}, {2, 0}, {0, 2}, true, 3, {2, 1}, {0, 1}},
+     {"..A", "..b", "A.c"},
+     {2, 0},
+     {0, 2},
+     true,
+     3,
+     {2, 1},
+     {0, 1}},
     {"LongFreeRunReachesTheRingOnATwentyWideGrid",
-     {Row("#A", 20, '.'), Wall(20), Row("$A", 20, '.')}, {0, 1}, {2, 1}, true, 3, {0, 20}, {2, 20}},
+     {Row("#A", 20, '.'), Wall(20), Row("$A", 20, '.')},
+     {0, 1},
+     {2, 1},
+     true,
+     3,
+     {0, 20},
+     {2, 20}},
     {"LongFreeRunStopsShortOfTheRingBeyondTwenty",
-     {Row("#A", 24, '.'), Wall(24), Row("$A", 24, '.')}, {0, 1}, {2, 1}, false, 0, {}, {}},
+     {Row("#A", 24, '.'), Wall(24), Row("$A", 24, '.')},
+     {0, 1},
+     {2, 1},
+     false,
+     0,
+     {},
+     {}},
     {"AFarHitIsNotCapped",
      {Row("#A", 24, '.', "%"), Row(Wall(22), 24, '.', "z"), Row("$A", 24, '.')},
-     {0, 1}, {2, 1}, true, 3, {0, 22}, {2, 22}},
+     {0, 1},
+     {2, 1},
+     true,
+     3,
+     {0, 22},
+     {2, 22}},
 };
 
 class PairSearchCase : public testing::TestWithParam<PairCase> {};
@@ -150,17 +228,29 @@ private:
     const Prober& inner_;
 };
 
-TEST(PairSearch, NeverLeavesTAwayFromSOnItsRow) {
-    // Walled above and below so that every direction that is tried fails.
-    Board board({"cdefg", ".AbA.", "hijkl"});
-    const CellProber cells(board.grid);
-    const RecordingProber prober(cells);
-    const LinkResult link = board.Pair({1, 1}, {1, 3}, prober);
-    EXPECT_FALSE(link.found);
-    std::vector<Vec2> fromT;
-    for (const auto& call : prober.probes)
-        if (call.from == board.Centre({1, 1})) fromT.push_back(call.dir);
-    EXPECT_EQ(fromT, (std::vector<Vec2>{kRight, kUp, kDown}));
+TEST(PairSearch, OnSsLineTriesTowardsSThenBothSidesAndNothingElse) {
+    // Walled on both sides; the run towards S is free for one cell and then blocked. Neither the
+    // way away from S nor that one free cell can lead anywhere.
+    struct {
+        std::vector<std::string> board;
+        Cell s;
+        std::vector<Vec2> dirs;
+    } const cases[] = {
+        {{"cdefgh", ".A.bA.", "ijklmn"}, {1, 4}, {kRight, kUp, kDown}},
+        {{"c.i", "dAj", "e.k", "fbl", "gAm", "h.n"}, {4, 1}, {kDown, kRight, kLeft}},
+    };
+    for (const auto& c : cases) {
+        Board board(c.board);
+        const CellProber cells(board.grid);
+        const RecordingProber prober(cells);
+        EXPECT_FALSE(board.Pair({1, 1}, c.s, prober).found);
+        std::vector<Vec2> dirs;
+        for (const auto& call : prober.probes) {
+            EXPECT_EQ(call.from, board.Centre({1, 1}));
+            dirs.push_back(call.dir);
+        }
+        EXPECT_EQ(dirs, c.dirs);
+    }
 }
 
 TEST(PairSearch, ScratchHoldsTheSegmentsOfTheLastTry) {
@@ -189,11 +279,46 @@ struct HintCase {
 const std::vector<HintCase> kHintCases = {
     {"RightBeforeLeft", {".....", "A.A.A", "....."}, {1, 2}, true, {1, 4}, 1, {}, {}},
     {"ASecondTileOfThePictureOnTheWayIsThePartner",
-     {"bcdef", "ghijk", "A.A.A", "lmnop", "qrstu"}, {2, 0}, true, {2, 2}, 1, {}, {}},
+     {"bcdef", "ghijk", "A.A.A", "lmnop", "qrstu"},
+     {2, 0},
+     true,
+     {2, 2},
+     1,
+     {},
+     {}},
     {"BothTurnsAreTriedUpFirst",
-     {".....", ".A...", ".....", "...A."}, {1, 1}, true, {3, 3}, 3, {1, 2}, {3, 2}},
+     {".....", ".A...", ".....", "...A."},
+     {1, 1},
+     true,
+     {3, 3},
+     3,
+     {1, 2},
+     {3, 2}},
+    {"UpTurnBeforeDownTurn",
+     {"..A..", ".....", ".A...", ".....", "..A.."},
+     {2, 1},
+     true,
+     {0, 2},
+     2,
+     {2, 2},
+     {}},
+    {"RightTurnBeforeLeftTurnAtTheSecondCorner",
+     {".....", ".....", "..A.A", "..A.b", "....."},
+     {3, 2},
+     true,
+     {2, 4},
+     3,
+     {3, 3},
+     {2, 3}},
     {"NoOtherTileOfThePicture", {"bcd", "eAf", "ghi"}, {1, 1}, false, {}, 0, {}, {}},
-    {"EnclosedPartnerIsNotFound", {"..b..", ".cAd.", "..e..", "....A"}, {3, 4}, false, {}, 0, {}, {}},
+    {"EnclosedPartnerIsNotFound",
+     {"..b..", ".cAd.", "..e..", "....A"},
+     {3, 4},
+     false,
+     {},
+     0,
+     {},
+     {}},
 };
 
 class HintSearchCase : public testing::TestWithParam<HintCase> {};
@@ -234,8 +359,8 @@ TEST(Probe, CountFromAHitRoundsHalvesToEven) {
     struct {
         float distance;
         int count;
-    } const cases[] = {{2.0f, 0}, {2.9f, 0}, {3.0f, 1}, {3.1f, 1}, {5.0f, 1}, {7.0f, 3},
-                       {9.0f, 3}, {0.0f, -1}};
+    } const cases[] = {{2.0f, 0}, {2.9f, 0}, {3.0f, 1}, {3.1f, 1},
+                       {5.0f, 1}, {7.0f, 3}, {9.0f, 3}, {0.0f, -1}};
     for (const auto& c : cases) {
         const FixedProber prober({true, {c.distance, 0}, 4, nullptr});
         EXPECT_EQ(RunProbe(prober, geometry, {0, 0}, kRight).count, c.count) << c.distance;
@@ -250,14 +375,46 @@ TEST(Probe, CountWithoutAHitRunsToTheRingAndNoFarther) {
         Cell from;
         Vec2 dir;
         int count;
-    } const cases[] = {{{0, 1}, kUp, 1},     {{5, 1}, kUp, 6},     {{19, 1}, kUp, 20},
-                       {{25, 1}, kUp, 20},   {{29, 1}, kDown, 1},  {{10, 1}, kDown, 20}, {{9, 1}, kDown, 20},
-                       {{27, 0}, kDown, 3},  {{3, 0}, kRight, 3},  {{3, 2}, kRight, 1},
-                       {{3, 2}, kLeft, 3},   {{3, 0}, kLeft, 1},   {{-1, 0}, kRight, 3}};
+    } const cases[] = {{{0, 1}, kUp, 1},    {{5, 1}, kUp, 6},    {{19, 1}, kUp, 20},
+                       {{25, 1}, kUp, 20},  {{29, 1}, kDown, 1}, {{10, 1}, kDown, 20},
+                       {{9, 1}, kDown, 20}, {{27, 0}, kDown, 3}, {{3, 0}, kRight, 3},
+                       {{3, 2}, kRight, 1}, {{3, 2}, kLeft, 3},  {{3, 0}, kLeft, 1},
+                       {{-1, 0}, kRight, 3}};
     for (const auto& c : cases) {
         const ProbeRun run =
             RunProbe(nothing, grid.Geometry(), grid.Centre(c.from.r, c.from.c), c.dir);
         EXPECT_EQ(run.count, c.count) << c.from.r << "," << c.from.c;
+    }
+}
+
+TEST(Probe, ACellOnTheLastLineCountsAsReachedWhateverTheRounding) {
+    // Pitches and corners that floats can't hold exactly; origins built up in whole pitches from
+    // a tile's centre, as the search builds them.
+    const FixedProber nothing({});
+    for (float pitch : {0.79f, 0.1f, 0.35f, 1.3f, 0.0707f}) {
+        for (engine::Vec2 corner :
+             {Vec2{-3.16f, 5.925f}, Vec2{0.3f, -0.7f}, Vec2{123.45f, 67.8f}}) {
+            const CellGrid grid = CellGrid::Empty(16, 9, pitch, corner);
+            for (int r = 0; r < grid.rows; ++r) {
+                for (int c = 0; c < grid.cols; ++c) {
+                    const Vec2 t = grid.Centre(r, c);
+                    for (int m = 0; m + c < grid.cols; ++m) {
+                        const Vec2 from = t + kRight * (pitch * static_cast<float>(m));
+                        ASSERT_EQ(RunProbe(nothing, grid.Geometry(), from, kUp).count, r + 1)
+                            << pitch << " (" << r << ", " << c << ") + " << m;
+                        ASSERT_EQ(RunProbe(nothing, grid.Geometry(), from, kDown).count,
+                                  grid.rows - r);
+                    }
+                    for (int m = 0; m + r < grid.rows; ++m) {
+                        const Vec2 from = t + kDown * (pitch * static_cast<float>(m));
+                        ASSERT_EQ(RunProbe(nothing, grid.Geometry(), from, kRight).count,
+                                  grid.cols - c)
+                            << pitch << " (" << r << ", " << c << ") + " << m;
+                        ASSERT_EQ(RunProbe(nothing, grid.Geometry(), from, kLeft).count, c + 1);
+                    }
+                }
+            }
+        }
     }
 }
 
