@@ -66,7 +66,6 @@ int ScriptDriver::Run(std::istream& in, std::ostream& out) {
 Json ScriptDriver::Step(const Json& c) {
     std::string error;
     engine::World& world = session_.World();
-    double dt = session_.Settings().dt;
     if (c.contains("frames")) {
         auto frames = args::Whole(c, "frames", 0, 10'000'000, error);
         if (!frames) return Fail(error);
@@ -78,7 +77,6 @@ Json ScriptDriver::Step(const Json& c) {
         // Frame time is a sum of steps; the slack keeps a whole number of frames from gaining one.
         while (world.Time() + 1e-9 < until) session_.Step();
     }
-    (void)dt;
     return {{"ok", true}, {"time", world.Time()}};
 }
 

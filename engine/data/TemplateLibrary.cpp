@@ -68,32 +68,27 @@ std::unique_ptr<Object> TemplateLibrary::Build(const std::string& name, std::str
     return root;
 }
 
-Object* Instantiate(World& world, const TemplateRef& ref, Object* parent) {
+namespace {
+std::unique_ptr<Object> BuildCopy(const TemplateRef& ref) {
     if (!ref.IsSet()) {
         LogError("Instantiate: no template set");
         return nullptr;
     }
     std::string error;
     auto tree = ref.library->Build(ref.name, error);
-    if (!tree) {
-        LogError("Instantiate: " + error);
-        return nullptr;
-    }
-    return world.Adopt(std::move(tree), parent);
+    if (!tree) LogError("Instantiate: " + error);
+    return tree;
+}
+}  // namespace
+
+Object* Instantiate(World& world, const TemplateRef& ref, Object* parent) {
+    auto tree = BuildCopy(ref);
+    return tree ? world.Adopt(std::move(tree), parent) : nullptr;
 }
 
 Object* Instantiate(World& world, const TemplateRef& ref, Object* parent, Vec3 worldPosition) {
-    if (!ref.IsSet()) {
-        LogError("Instantiate: no template set");
-        return nullptr;
-    }
-    std::string error;
-    auto tree = ref.library->Build(ref.name, error);
-    if (!tree) {
-        LogError("Instantiate: " + error);
-        return nullptr;
-    }
-    return world.Adopt(std::move(tree), parent, worldPosition);
+    auto tree = BuildCopy(ref);
+    return tree ? world.Adopt(std::move(tree), parent, worldPosition) : nullptr;
 }
 
 }  // namespace engine
