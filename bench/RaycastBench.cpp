@@ -29,8 +29,10 @@ struct LargeBoard {
         engine::Object* b = root->AddChild(std::move(board));
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c) {
-                auto tile = std::make_unique<engine::Object>("Tile");  // a little smaller than its cell
-                engine::Vec2 pos{(c - (kColumns - 1) / 2.0f) * kPitch, ((kRows - 1) / 2.0f - r) * kPitch};
+                auto tile =
+                    std::make_unique<engine::Object>("Tile");  // a little smaller than its cell
+                engine::Vec2 pos{(c - (kColumns - 1) / 2.0f) * kPitch,
+                                 ((kRows - 1) / 2.0f - r) * kPitch};
                 tile->SetRect({{0.5f, 0.5f}, pos, {kPitch - 4, kPitch - 4}});
                 tile->AddComponent<engine::BoxCollider>()->size = {kPitch - 4, kPitch - 4};
                 tiles.push_back(b->AddChild(std::move(tile)));
@@ -73,8 +75,9 @@ void BM_RaycastGravityFrame(benchmark::State& state) {
         for (engine::Object* t : board.tiles)
             benchmark::DoNotOptimize(engine::Raycast(board.world, t->WorldPosition().XY(), down));
     }
-    state.counters["perQuery"] = benchmark::Counter(static_cast<double>(state.iterations()) * board.tiles.size(),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perQuery"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * board.tiles.size(),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RaycastGravityFrame);
 

@@ -19,7 +19,8 @@ struct CachedBox {
 };
 
 bool IsFinite(const BoxCollider::Box& b) {
-    return std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) && std::isfinite(b.maxY);
+    return std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minY) &&
+           std::isfinite(b.maxY);
 }
 
 // Slices of the plane along one axis; each lists, in collider order, the boxes
@@ -139,7 +140,8 @@ struct ColliderSet {
 };
 
 ColliderSet& SetOf(const World& world) {
-    static std::map<const World*, ColliderSet> byWorld;  // nodes stay put: the shortcut below may keep one
+    // Map nodes stay put, so the shortcut to the last world asked may keep one.
+    static std::map<const World*, ColliderSet> byWorld;
     static const World* lastWorld = nullptr;
     static ColliderSet* lastSet = nullptr;
     if (lastWorld != &world) {
@@ -206,7 +208,8 @@ void Slanted(const CachedBox& c, Vec2 o, Vec2 d, Best& best) {
 
 // Tests the boxes of v's slice, or every box when there are no slices to ask.
 template <class Test>
-void Scan(const ColliderSet& set, const Buckets* buckets, float v, Vec2 o, Vec2 d, Test test, Best& best) {
+void Scan(const ColliderSet& set, const Buckets* buckets, float v, Vec2 o, Vec2 d, Test test,
+          Best& best) {
     const uint32_t *first = nullptr, *last = nullptr;
     if (buckets && buckets->Candidates(v, first, last)) {
         for (const uint32_t* i = first; i != last; ++i) test(set.boxes[*i], o, d, best);
@@ -244,9 +247,13 @@ void BoxCollider::OnEnable() {
     set.changed = true;
 }
 
-void BoxCollider::OnDisable() { Forget(this, GetWorld()); }
+void BoxCollider::OnDisable() {
+    Forget(this, GetWorld());
+}
 
-void BoxCollider::OnDestroy() { Forget(this, GetWorld()); }
+void BoxCollider::OnDestroy() {
+    Forget(this, GetWorld());
+}
 
 RayHit Raycast(const World& world, Vec2 o, Vec2 d) {
     ColliderSet& set = SetOf(world);
@@ -254,8 +261,10 @@ RayHit Raycast(const World& world, Vec2 o, Vec2 d) {
     // Slicing pays from the second query on the same boxes; a lone query after a move just scans.
     bool slice = set.queriesSinceRefresh++ > 0;
     Best best;
-    if (d.y == 0 && d.x != 0) Scan(set, slice ? &set.Rows() : nullptr, o.y, o, d, AlongX, best);
-    else if (d.x == 0 && d.y != 0) Scan(set, slice ? &set.Columns() : nullptr, o.x, o, d, AlongY, best);
+    if (d.y == 0 && d.x != 0)
+        Scan(set, slice ? &set.Rows() : nullptr, o.y, o, d, AlongX, best);
+    else if (d.x == 0 && d.y != 0)
+        Scan(set, slice ? &set.Columns() : nullptr, o.x, o, d, AlongY, best);
     else
         for (auto& c : set.boxes) Slanted(c, o, d, best);
     RayHit hit;

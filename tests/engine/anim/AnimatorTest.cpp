@@ -1,12 +1,11 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "tests/engine/Probe.h"
 
-using engine::AnimState;
 using engine::Animator;
+using engine::AnimState;
 using engine::Object;
 
 namespace {
@@ -56,7 +55,8 @@ TEST_F(AnimatorFixture, ATriggerEntersItsStateAndTheClipReturnsToRest) {
     EXPECT_GT(tile->visualScale.x, 1);
     EXPECT_LT(tile->visualScale.x, 2);
     Steps(4);
-    EXPECT_EQ(animator->CurrentState(), "Idle") << "a clip without hold returns to rest when it ends";
+    EXPECT_EQ(animator->CurrentState(), "Idle")
+        << "a clip without hold returns to rest when it ends";
     EXPECT_EQ(tile->visualScale, (engine::Vec2{1, 1}));
 
     animator->SetTrigger("nothing waits for this");
@@ -144,7 +144,8 @@ TEST_F(AnimatorFixture, HoldKeepsTheLastPose) {
     EXPECT_FLOAT_EQ(tile->visualScale.x, 0.25f);
     EXPECT_FLOAT_EQ(tile->visualScale.y, 0.25f);
     EXPECT_FLOAT_EQ(tile->visualAlpha, 0);
-    EXPECT_EQ(tile->LocalScale(), (engine::Vec3{1, 1, 1})) << "poses change the look, never the layout";
+    EXPECT_EQ(tile->LocalScale(), (engine::Vec3{1, 1, 1}))
+        << "poses change the look, never the layout";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "engine/data/SceneReader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/SceneReader.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -140,7 +139,8 @@ TEST_F(SceneReaderFixture, BrokenScenesFailWholeAndSayWhere) {
         EXPECT_TRUE(out.empty()) << "nothing is half-loaded";
         ASSERT_FALSE(error.empty());
         EXPECT_NE(error.find("scenes/test.json"), std::string::npos) << error;
-        for (auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << "missing " << m << " in: " << error;
+        for (auto& m : c.mentions)
+            EXPECT_NE(error.find(m), std::string::npos) << "missing " << m << " in: " << error;
     }
 }
 
@@ -169,8 +169,10 @@ TEST_F(SceneReaderFixture, GoodSceneSetsFieldsAndResolvesReferences) {
     EXPECT_EQ(p->value, 7);
     EXPECT_FLOAT_EQ(p->speed, 1.5f);
     EXPECT_EQ(p->label, "board");
-    EXPECT_EQ(p->other, shelf->FindPath("Slot")) << "a reference forward into a later top-level object";
-    EXPECT_EQ(ProbeAt(shelf, "Slot")->other, board->FindPath("Marker")) << "and back into an earlier one";
+    EXPECT_EQ(p->other, shelf->FindPath("Slot"))
+        << "a reference forward into a later top-level object";
+    EXPECT_EQ(ProbeAt(shelf, "Slot")->other, board->FindPath("Marker"))
+        << "and back into an earlier one";
 
     Object* hidden = board->FindPath("Hidden");
     EXPECT_FALSE(hidden->ActiveSelf());
@@ -226,13 +228,16 @@ TEST_F(SceneReaderFixture, TemplateCopiesTakeOverridesAndKeepTheirOwnReferences)
     ASSERT_NE(b, nullptr);
 
     EXPECT_EQ(a->GetComponent<Probe>()->value, 42);
-    EXPECT_EQ(a->GetComponent<Probe>()->label, "pair") << "fields not overridden keep the template's values";
-    EXPECT_EQ(b->GetComponent<Probe>()->value, 1) << "an override of one copy does not reach the next";
+    EXPECT_EQ(a->GetComponent<Probe>()->label, "pair")
+        << "fields not overridden keep the template's values";
+    EXPECT_EQ(b->GetComponent<Probe>()->value, 1)
+        << "an override of one copy does not reach the next";
     EXPECT_EQ(b->GetComponent<Probe>()->label, "b");
     EXPECT_EQ(b->LocalPosition(), (engine::Vec3{3, 4, 0}));
     ExpectPairPointsIntoItself(a);
     ExpectPairPointsIntoItself(b);
-    EXPECT_EQ(out[1]->GetComponent<Probe>()->other, b->FindPath("Right")) << "scene paths reach into copies";
+    EXPECT_EQ(out[1]->GetComponent<Probe>()->other, b->FindPath("Right"))
+        << "scene paths reach into copies";
 }
 
 TEST_F(SceneReaderFixture, InstantiatingTwiceGivesIndependentTrees) {
@@ -258,8 +263,10 @@ TEST_F(SceneReaderFixture, InstantiatingTwiceGivesIndependentTrees) {
 TEST_F(SceneReaderFixture, InstantiatingAMissingTemplateIsAnErrorNotACrash) {
     engine::World world;
     engine::LogCapture log;
-    EXPECT_EQ(engine::Instantiate(world, engine::TemplateRef{"Nowhere", &templates}, nullptr), nullptr);
-    EXPECT_EQ(engine::Instantiate(world, engine::TemplateRef{"Broken", &templates}, nullptr), nullptr);
+    EXPECT_EQ(engine::Instantiate(world, engine::TemplateRef{"Nowhere", &templates}, nullptr),
+              nullptr);
+    EXPECT_EQ(engine::Instantiate(world, engine::TemplateRef{"Broken", &templates}, nullptr),
+              nullptr);
     EXPECT_EQ(engine::Instantiate(world, engine::TemplateRef{}, nullptr), nullptr);
     EXPECT_TRUE(world.Roots().empty());
     ASSERT_EQ(log.Errors().size(), 3u);

@@ -1,13 +1,12 @@
 #pragma once
 // A throwaway assets folder for reader tests: templates are written into it as
 // text and it is removed with the fixture.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace enginetest {
 

@@ -1,5 +1,3 @@
-#include "engine/physics/Raycast.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Raycast.h"
 
 using engine::BoxCollider;
 using engine::Object;
@@ -31,9 +30,11 @@ struct RaycastFixture : ::testing::Test {
         board->SetLocalScale({0.5f, 0.5f, 1});
         for (int r = 0; r < kSide; ++r)
             for (int c = 0; c < kSide; ++c) {
-                auto tile = std::make_unique<Object>("Tile" + std::to_string(r) + std::to_string(c));
+                auto tile =
+                    std::make_unique<Object>("Tile" + std::to_string(r) + std::to_string(c));
                 tile->SetLocalPosition({c * 2.0f, -r * 2.0f, 0});
-                tile->AddComponent<BoxCollider>()->size = {1.6f, 1.6f};  // 0.8 world units: gaps between tiles
+                tile->AddComponent<BoxCollider>()->size = {
+                    1.6f, 1.6f};  // 0.8 world units: gaps between tiles
                 tiles[r][c] = board->AddChild(std::move(tile));
             }
     }
@@ -52,7 +53,8 @@ TEST_F(RaycastFixture, FromEveryTileTheNeighbourIsMetAndNothingPastTheEdge) {
         Vec2 d;
         int dr, dc;
     };
-    const Dir dirs[] = {{"right", kRight, 0, 1}, {"left", kLeft, 0, -1}, {"up", kUp, -1, 0}, {"down", kDown, 1, 0}};
+    const Dir dirs[] = {
+        {"right", kRight, 0, 1}, {"left", kLeft, 0, -1}, {"up", kUp, -1, 0}, {"down", kDown, 1, 0}};
     for (int r = 0; r < kSide; ++r)
         for (int c = 0; c < kSide; ++c)
             for (const Dir& dir : dirs) {
@@ -166,9 +168,10 @@ BoxCollider* FirstMetByDefinition(const std::vector<BoxCollider*>& colliders, Ve
         if (!c->IsActiveAndEnabled()) continue;
         auto b = c->WorldBox();
         if (o.x >= b.minX && o.x <= b.maxX && o.y >= b.minY && o.y <= b.maxY) continue;
-        bool across = d.y == 0 ? (o.y >= b.minY && o.y <= b.maxY) : (o.x >= b.minX && o.x <= b.maxX);
+        bool across =
+            d.y == 0 ? (o.y >= b.minY && o.y <= b.maxY) : (o.x >= b.minX && o.x <= b.maxX);
         if (!across) continue;
-        float t = d.x > 0 ? (b.minX - o.x) / d.x
+        float t = d.x > 0   ? (b.minX - o.x) / d.x
                   : d.x < 0 ? (b.maxX - o.x) / d.x
                   : d.y > 0 ? (b.minY - o.y) / d.y
                             : (b.maxY - o.y) / d.y;
@@ -183,13 +186,16 @@ BoxCollider* FirstMetByDefinition(const std::vector<BoxCollider*>& colliders, Ve
 TEST(Raycast, AgreesWithTheDefinitionOnScatteredBoxes) {
     engine::World world;
     std::mt19937 rng(7);
-    auto lattice = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25f; };
+    auto lattice = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng) * 0.25f;
+    };
     std::vector<BoxCollider*> colliders;
     for (int i = 0; i < 200; ++i) {
         Object* o = world.AddRoot(std::make_unique<Object>("Box" + std::to_string(i)));
         o->SetLocalPosition({lattice(-40, 40), lattice(-40, 40), 0});
         auto* c = o->AddComponent<BoxCollider>();
-        c->size = i % 50 == 0 ? Vec2{lattice(20, 60), lattice(0, 4)} : Vec2{lattice(0, 8), lattice(0, 8)};
+        c->size =
+            i % 50 == 0 ? Vec2{lattice(20, 60), lattice(0, 4)} : Vec2{lattice(0, 8), lattice(0, 8)};
         colliders.push_back(c);
     }
     std::vector<BoxCollider*> order = colliders;  // the order they were switched on
@@ -198,13 +204,15 @@ TEST(Raycast, AgreesWithTheDefinitionOnScatteredBoxes) {
         for (int q = 0; q < 400; ++q) {
             Vec2 from{lattice(-48, 48), lattice(-48, 48)};
             Vec2 d = dirs[q % 4];
-            SCOPED_TRACE(::testing::Message() << "round " << round << " from (" << from.x << ", " << from.y
-                                              << ") along (" << d.x << ", " << d.y << ")");
+            SCOPED_TRACE(::testing::Message()
+                         << "round " << round << " from (" << from.x << ", " << from.y
+                         << ") along (" << d.x << ", " << d.y << ")");
             engine::RayHit hit = engine::Raycast(world, from, d);
             ASSERT_EQ(hit.collider, FirstMetByDefinition(order, from, d));
         }
         // Shuffle some boxes about and switch some off before the next round.
-        for (int i = round; i < 200; i += 7) colliders[i]->GetObject()->SetLocalPosition({lattice(-40, 40), lattice(-40, 40), 0});
+        for (int i = round; i < 200; i += 7)
+            colliders[i]->GetObject()->SetLocalPosition({lattice(-40, 40), lattice(-40, 40), 0});
         // A collider switched back on is listed last again.
         for (int i = round; i < 200; i += 11) {
             BoxCollider* c = colliders[i];

@@ -1,8 +1,7 @@
-#include "engine/ui/GridLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/GridLayout.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -49,7 +48,8 @@ TEST_F(GridFixture, PlacesChildrenRowByRowFromTheTopLeft) {
     // Equal pitch both ways, cell plus spacing.
     EXPECT_FLOAT_EQ(cells[1]->WorldPosition().x - cells[0]->WorldPosition().x, 110);
     EXPECT_FLOAT_EQ(cells[0]->WorldPosition().y - cells[3]->WorldPosition().y, 110);
-    EXPECT_FLOAT_EQ(cells[6]->WorldPosition().x, cells[0]->WorldPosition().x) << "the last row starts on the left";
+    EXPECT_FLOAT_EQ(cells[6]->WorldPosition().x, cells[0]->WorldPosition().x)
+        << "the last row starts on the left";
 
     grid->paddingTop = 25;
     world.Step(0.02);
@@ -60,13 +60,15 @@ TEST_F(GridFixture, KeepsChildrenInPlaceOnlyWhileEnabled) {
     world.Step(0.02);
     cells[2]->SetAnchoredPosition({7, 7});
     world.Step(0.02);
-    EXPECT_EQ(cells[2]->Rect().anchoredPosition, Expected(2)) << "enabled, it puts them back every frame";
+    EXPECT_EQ(cells[2]->Rect().anchoredPosition, Expected(2))
+        << "enabled, it puts them back every frame";
 
     grid->SetEnabled(false);
     cells[2]->SetAnchoredPosition({7, 7});
     Object* late = AddCell("Late");
     world.Step(0.02);
-    EXPECT_EQ(cells[2]->Rect().anchoredPosition, (Vec2{7, 7})) << "switched off, children stay where they are put";
+    EXPECT_EQ(cells[2]->Rect().anchoredPosition, (Vec2{7, 7}))
+        << "switched off, children stay where they are put";
     EXPECT_EQ(late->Rect().anchoredPosition, (Vec2{-999, 999}));
     EXPECT_EQ(cells[0]->Rect().anchoredPosition, Expected(0));
 

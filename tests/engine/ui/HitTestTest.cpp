@@ -1,10 +1,9 @@
-#include "engine/ui/HitTest.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/Probe.h"
 
@@ -78,7 +77,8 @@ TEST_F(HitFixture, SwitchedOffButtonsGetNoTaps) {
     EXPECT_EQ(At({0, 0}), nullptr);
     canvas->SetActive(true);
     front->interactable = false;
-    EXPECT_EQ(At({0, 0}), nullptr) << "a button that is not interactable still covers what is beneath";
+    EXPECT_EQ(At({0, 0}), nullptr)
+        << "a button that is not interactable still covers what is beneath";
 }
 
 TEST_F(HitFixture, TapAtPixelClicksTheButtonThere) {
