@@ -97,7 +97,9 @@ void Animator::Update(float dt) {
         Enter(defaultState);
         s = Find(current_);
     }
-    if (!s || s->trigger.empty() || s->name == defaultState) {
+    // A boolean state playing while its flag is up keeps playing: another raised flag waits.
+    bool boolStatePlaying = s && !s->whileBool.empty() && s->name != defaultState;
+    if (!s || (!boolStatePlaying && (s->trigger.empty() || s->name == defaultState))) {
         // From the resting state, a boolean state starts as soon as its flag is up.
         for (auto& b : states)
             if (!b.whileBool.empty() && GetBool(b.whileBool) && current_ != b.name) {

@@ -20,7 +20,7 @@ public:
         float minX, maxX, minY, maxY;
         Vec2 center;
     };
-    // The box in world units, recomputed only when some transform changed.
+    // The box in world units, recomputed only when some transform, the size or the offset changed.
     const Box& WorldBox() const;
 
 protected:
@@ -31,6 +31,7 @@ protected:
 private:
     mutable Box box_{};
     mutable unsigned long boxEpoch_ = 0;
+    mutable Vec2 boxSize_, boxOffset_;
 };
 
 }  // namespace engine

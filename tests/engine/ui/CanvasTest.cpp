@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+struct CanvasFixture : ::testing::Test {
+    engine::World world;
+    Object* canvas = nullptr;
+
+    void SetUp() override {
+        canvas = world.AddRoot(std::make_unique<Object>("Canvas"));
+        canvas->AddComponent<engine::Canvas>();
+    }
+    // A widget under the canvas, placed against an anchor of the canvas.
+    Object* Widget(Vec2 anchor, Vec2 pos) {
+        auto o = std::make_unique<Object>("Widget");
+        o->SetRect({anchor, pos, {10, 10}});
+        return canvas->AddChild(std::move(o));
+    }
+    void Screen(int w, int h) {
+        world.SetScreenSize(w, h);
+        world.Step(0.02);
+    }
+};
+
+TEST_F(CanvasFixture, LayoutUnitsMapToWorldUnits) {
+    Screen(1080, 1920);
+    EXPECT_FLOAT_EQ(Widget({0.5f, 0.5f}, {540, 0})->WorldPosition().x, 5.4f);
+    EXPECT_FLOAT_EQ(Widget({0.5f, 0.5f}, {0, -250})->WorldPosition().y, -2.5f);
+    EXPECT_EQ(canvas->WorldPosition(), (engine::Vec3{0, 0, 0}))
+        << "the canvas is centred on the origin";
+}
+
+TEST_F(CanvasFixture, SizeFollowsTheScreen) {
+    struct Case {
+        int w, h;
+        float height;  // layout units
+    };
+    const Case cases[] = {{1080, 1920, 1920},
+                          {720, 1280, 1920},
+                          {1080, 2400, 2400},
+                          {1536, 2048, 1440},
+                          {1920, 1080, 607.5f}};
+    Object* topRight = Widget({1, 1}, {0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        Screen(c.w, c.h);
+        EXPECT_FLOAT_EQ(canvas->Rect().size.x, 1080);
+        EXPECT_FLOAT_EQ(canvas->Rect().size.y, c.height);
+        EXPECT_FLOAT_EQ(canvas->WorldScale().x, 0.01f);
+        EXPECT_NEAR(topRight->WorldPosition().x, 5.4f, 1e-5);
+        EXPECT_NEAR(topRight->WorldPosition().y, c.height / 200, 1e-5)
+            << "a widget anchored to the top follows it";
+    }
+}
+
+TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
+    const Vec2 sizes[] = {{1080, 1920}, {720, 1280}, {1080, 2400}, {1920, 1080}};
+    for (Vec2 s : sizes) {
+        Screen(static_cast<int>(s.x), static_cast<int>(s.y));
+        SCOPED_TRACE(::testing::Message() << s.x << "x" << s.y);
+        // The screen's corners are the canvas's corners.
+        engine::WorldRect r = engine::WorldRectOf(*canvas);
+        Vec2 topLeft = engine::Canvas::ScreenToWorld(world, {0, 0});
+        Vec2 bottomRight = engine::Canvas::ScreenToWorld(world, s);
+        EXPECT_NEAR(topLeft.x, r.center.x - r.size.x / 2, 1e-4);
+        EXPECT_NEAR(topLeft.y, r.center.y + r.size.y / 2, 1e-4)
+            << "pixels count down, the world counts up";
+        EXPECT_NEAR(bottomRight.x, r.center.x + r.size.x / 2, 1e-4);
+        EXPECT_NEAR(bottomRight.y, r.center.y - r.size.y / 2, 1e-4);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{s.x / 2, s.y / 2}, Vec2{13, s.y - 7},
+                       Vec2{s.x * 0.3f, s.y * 0.8f}}) {
+            Vec2 back =
+                engine::Canvas::WorldToScreen(world, engine::Canvas::ScreenToWorld(world, p));
+            EXPECT_NEAR(back.x, p.x, 1e-3);
+            EXPECT_NEAR(back.y, p.y, 1e-3);
+        }
+    }
+}
+
+}  // namespace
