@@ -146,6 +146,7 @@ void Animator::ApplyPose() const {
     if (!s) {
         o->visualScale = {1, 1};
         o->visualAlpha = 1;
+        o->visualRotation = 0;
         return;
     }
     float t = s->duration > 0 ? stateTime_ / s->duration : 1;
@@ -156,7 +157,7 @@ void Animator::ApplyPose() const {
     o->visualScale = {k, k};
     o->visualAlpha = s->alpha.x + (s->alpha.y - s->alpha.x) * e;
     float rot = s->rotate.x + (s->rotate.y - s->rotate.x) * e;
-    if (s->rotate.x != 0 || s->rotate.y != 0) o->SetRotationZ(std::fmod(rot, 360.f));
+    o->visualRotation = std::fmod(rot, 360.f);
 }
 
 void Animator::OnDisable() {}

@@ -120,6 +120,7 @@ public:
     // Multipliers that animations apply on top of the layout, for drawing only.
     Vec2 visualScale{1, 1};
     float visualAlpha = 1;
+    float visualRotation = 0;  // degrees, counter-clockwise
 
     // Kept when another scene is loaded.
     bool survivesLoad = false;

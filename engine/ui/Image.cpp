@@ -16,7 +16,7 @@ void Image::Draw(DrawContext& ctx) const {
     c.a *= ctx.alpha * VisualAlphaOf(o);
     if (c.a <= 0.001f || r.size.x <= 0 || r.size.y <= 0) return;
     float rotation = 0;
-    for (const Object* p = &o; p; p = p->Parent()) rotation += p->RotationZ();
+    for (const Object* p = &o; p; p = p->Parent()) rotation += p->RotationZ() + p->visualRotation;
     ctx.list.items.push_back(DrawQuad{r.center, r.size, rotation, sprite, c, fillMethod, Clamp01(fillAmount)});
 }
 
