@@ -2,11 +2,10 @@
 // at its most expensive, and the move check after a link on full, half-cleared and stuck boards.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/board/BoardFile.h"
 #include "game/board/CellGrid.h"
 #include "game/board/MoveCheck.h"
 #include "game/tiles/LinkSearch.h"
@@ -29,36 +28,16 @@ void Put(Board& b, int r, int c, int id) {
     b.grid.Set(r, c, id, id < 0 ? nullptr : &b.tokens[r * b.grid.cols + c]);
 }
 
-// A board file: one line per row, cells separated by spaces, "." for a free cell.
+// A board file, read by the game's own reader (a bad file is reported, not thrown).
 Board LoadBoard(const std::string& name) {
     Board b;
-    const std::string path = std::string(ONET_BENCH_BOARDS) + "/" + name;
-    std::ifstream in(path);
-    if (!in) {
-        b.error = "cannot read " + path;
-        return b;
-    }
-    std::vector<std::vector<int>> rows;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream cells(line);
-        std::vector<int> row;
-        for (std::string cell; cells >> cell;) row.push_back(cell == "." ? -1 : std::stoi(cell));
-        if (!row.empty()) rows.push_back(row);
-    }
-    if (rows.empty()) {
-        b.error = path + ": no rows";
-        return b;
-    }
-    b.grid = CellGrid::Empty(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()),
-                             kPitch, kMinPoint);
+    onet::BoardFile file;
+    b.error = onet::ReadBoardFile(std::string(ONET_BENCH_BOARDS) + "/" + name, {}, file);
+    if (!b.error.empty()) return b;
+    b.grid = CellGrid::Empty(file.rows, file.cols, kPitch, kMinPoint);
     b.tokens.resize(b.grid.ids.size());
-    for (int r = 0; r < b.grid.rows; ++r) {
-        if (static_cast<int>(rows[r].size()) != b.grid.cols) {
-            b.error = path + ": row " + std::to_string(r + 1) + " has a different width";
-            return b;
-        }
-        for (int c = 0; c < b.grid.cols; ++c) Put(b, r, c, rows[r][c]);
-    }
+    for (int r = 0; r < file.rows; ++r)
+        for (int c = 0; c < file.cols; ++c) Put(b, r, c, file.Id(r, c));
     return b;
 }
 
