@@ -26,11 +26,33 @@
 
 namespace onet::testing {
 
+// A listener that writes down every notification it gets, and the combo at success.
+// Scene files may place it as "ListenerLog".
+class ListenerLog : public engine::Component, public IListener {
+    ONET_COMPONENT(ListenerLog)
+public:
+    static void Describe(engine::Schema<ListenerLog>&) {}
+    std::vector<std::string> heard;
+    int comboAtSuccess = -1;
+    size_t tilesAtSuccess = 0;
+
+    void IPlay() override { heard.push_back("IPlay"); }
+    void ISuccess() override {
+        heard.push_back("ISuccess");
+        comboAtSuccess = GameManager::Instance ? GameManager::Instance->Combo : -1;
+        tilesAtSuccess = HandleGameplay::Instance ? HandleGameplay::Instance->onetItems.size() : 0;
+    }
+    void IPause() override { heard.push_back("IPause"); }
+    void IUnPause() override { heard.push_back("IUnPause"); }
+    void IGameOver() override { heard.push_back("IGameOver"); }
+};
+
 class PlayWorld {
 public:
     explicit PlayWorld(int screenWidth = 1080, int screenHeight = 1920, std::uint64_t seed = 1)
         : store_(engine::Store::OpenInMemory()), templates_(ONET_ASSETS_DIR) {
         RegisterGameTypes();
+        engine::RegisterType<ListenerLog>();
         GlobalValue::ResetSession();
         engine::SetLogEcho(false);
         engine::SetActiveStore(store_.get());
@@ -75,6 +97,8 @@ public:
         double until = world_->Time() + seconds;
         while (world_->Time() + 1e-9 < until) world_->Step(dt);
     }
+    // One frame: the components start (the board deals) and run once.
+    void FirstFrame() { world_->Step(1.0 / 60); }
     // Past the opening animation and the board's first second: the layout is frozen.
     void Settle() { Step(std::max(1.2, 0.1 * static_cast<double>(Board().onetItems.size()) / 2 + 0.2)); }
 
@@ -130,6 +154,12 @@ public:
         board.MarkGridDirty();
     }
 
+    // Adds a top-level object with a ListenerLog, after everything the scene has.
+    ListenerLog& AddListenerLog(const std::string& name = "ListenerLog") {
+        engine::Object* o = world_->AddRoot(std::make_unique<engine::Object>(name));
+        return *o->AddComponent<ListenerLog>();
+    }
+
     // Picks the tile at (row, column) as a tap would.
     void Tap(int row, int column) {
         OnetItem* t = TileAt(row, column);
@@ -147,20 +177,42 @@ private:
 };
 
 // A play screen with one board from the board template; `boardFields` are JSON members
-// of its HandleGameplay ("\"rowItems\": 14, ..."). The canvas holds a "PopUp" widget and
-// the heads-up display and panels are left out, so only the board and the controller run.
+// of its HandleGameplay ("\"rowItems\": 14, ..."). Beside it: the controller, the sound
+// manager, a panel manager with bare panels, and a "PopUp" widget; no heads-up display.
 inline std::string BoardScene(const std::string& boardFields) {
     return R"({"objects": [
-  {"name": "Managers", "components": [{"type": "GameManager"}]},
+  {"name": "Managers", "components": [
+    {"type": "GameManager"},
+    {"type": "SoundManager", "correct": "correct", "pick": "pick", "wrong": "wrong", "winning": "winning",
+     "swap": "swap", "timerOut": "timerOut", "gameover": "gameover", "unlock": "unlock", "soundClick": "soundClick"},
+    {"type": "MenuManager", "GUI_StartUI": "Canvas/Start", "GUI_Pause": "Canvas/Pause",
+     "GUI_OutOfSwap": "Canvas/OutOfSwap", "GUI_CantLinkItems": "Canvas/CantLink", "GUI_Success": "Canvas/Success",
+     "GUI_WIN": "Canvas/Win"}
+  ]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "PopUp", "rect": {"anchor": [0.5, 0.5], "pos": [0, 800], "size": [1040, 230]}},
     {"name": "Levels", "rect": {"fill": [1, 1]}, "children": [
       {"template": "templates/Board", "name": "Board",
        "set": {"HandleGameplay": {"_ArcadeGravityDirection": "None", )" +
            boardFields + R"(}}}
-    ]}
+    ]},
+    {"name": "Start"}, {"name": "Pause"}, {"name": "OutOfSwap"}, {"name": "CantLink"}, {"name": "Success"},
+    {"name": "Win"}
   ]}
 ]})";
+}
+
+// Shown is active: the panels switch their objects on and off.
+inline bool Shown(engine::World& world, const std::string& path) {
+    engine::Object* o = world.Find(path);
+    return o && o->ActiveSelf();
+}
+
+// The clips played since the last call, by name.
+inline std::vector<std::string> Played(engine::SilentAudio& audio) {
+    std::vector<std::string> names;
+    for (auto& s : audio.TakePlayed()) names.push_back(s.clip);
+    return names;
 }
 
 }  // namespace onet::testing
