@@ -27,9 +27,15 @@ void PlayFrame(benchmark::State& state, size_t tilesLeft, onet::ArcadeGravityDir
     state.counters["tiles"] = static_cast<double>(board.onetItems.size());
 }
 
-void BM_PlayFrame_FullBoard(benchmark::State& s) { PlayFrame(s, 144, onet::ArcadeGravityDirection::None); }
-void BM_PlayFrame_MidGame(benchmark::State& s) { PlayFrame(s, 72, onet::ArcadeGravityDirection::None); }
-void BM_PlayFrame_MidGameGravity(benchmark::State& s) { PlayFrame(s, 72, onet::ArcadeGravityDirection::Down); }
+void BM_PlayFrame_FullBoard(benchmark::State& s) {
+    PlayFrame(s, 144, onet::ArcadeGravityDirection::None);
+}
+void BM_PlayFrame_MidGame(benchmark::State& s) {
+    PlayFrame(s, 72, onet::ArcadeGravityDirection::None);
+}
+void BM_PlayFrame_MidGameGravity(benchmark::State& s) {
+    PlayFrame(s, 72, onet::ArcadeGravityDirection::Down);
+}
 BENCHMARK(BM_PlayFrame_FullBoard);
 BENCHMARK(BM_PlayFrame_MidGame);
 BENCHMARK(BM_PlayFrame_MidGameGravity);
@@ -53,8 +59,9 @@ void BM_PlayFrame_WhileLinking(benchmark::State& state) {
         }
         for (int f = 0; f < kFrames; ++f) world.Step(1.0 / 999);
     }
-    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations() * kFrames),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kFrames),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["tilesLeft"] = static_cast<double>(board.onetItems.size());
 }
 // 60 links take a full board down to 24 tiles.

@@ -27,13 +27,15 @@ std::vector<Pick> SamePicturePicks(onet::HandleGameplay& board) {
     std::vector<Pick> picks;
     for (OnetItem* t : board.onetItems)
         for (OnetItem* s : board.onetItems)
-            if (t != s && t->IsEnabled() && s->IsEnabled() && t->ID == s->ID) picks.push_back({t, s});
+            if (t != s && t->IsEnabled() && s->IsEnabled() && t->ID == s->ID)
+                picks.push_back({t, s});
     return picks;
 }
 
 onet::LinkResult Search(onet::HandleGameplay& board, const onet::Prober& prober, const Pick& p,
                         onet::SearchScratch& scratch) {
-    return onet::CheckCollideSearch(prober, board.Geometry(), p.t->Centre(), p.t->ID, p.s->Centre(), p.s, scratch);
+    return onet::CheckCollideSearch(prober, board.Geometry(), p.t->Centre(), p.t->ID, p.s->Centre(),
+                                    p.s, scratch);
 }
 
 // Current: the cells as the board last read them. AfterAFrame: as on the first pick after
@@ -48,7 +50,8 @@ void PairSearch(benchmark::State& state, size_t tilesLeft, View view) {
     onet::HandleGameplay& board = game.Board();
     const std::vector<Pick> picks = SamePicturePicks(board);
     if (picks.empty()) return state.SkipWithError("no pick on the board");
-    if (view != View::Rays && !board.RestingGrid()) return state.SkipWithError("the tiles are not at rest");
+    if (view != View::Rays && !board.RestingGrid())
+        return state.SkipWithError("the tiles are not at rest");
     auto rays = onet::MakeRayProber(game.Session().World());
     onet::SearchScratch scratch;
     int linked = 0;
@@ -66,12 +69,24 @@ void PairSearch(benchmark::State& state, size_t tilesLeft, View view) {
     state.counters["linked"] = linked;
 }
 
-void BM_BoardPairSearch_Start(benchmark::State& s) { PairSearch(s, 144, View::Current); }
-void BM_BoardPairSearch_MidGame(benchmark::State& s) { PairSearch(s, 72, View::Current); }
-void BM_BoardPairSearch_MidGameAfterAFrame(benchmark::State& s) { PairSearch(s, 72, View::AfterAFrame); }
-void BM_BoardPairSearch_MidGameRays(benchmark::State& s) { PairSearch(s, 72, View::Rays); }
-void BM_BoardPairSearch_StartAfterAFrame(benchmark::State& s) { PairSearch(s, 144, View::AfterAFrame); }
-void BM_BoardPairSearch_LateGame(benchmark::State& s) { PairSearch(s, 24, View::Current); }
+void BM_BoardPairSearch_Start(benchmark::State& s) {
+    PairSearch(s, 144, View::Current);
+}
+void BM_BoardPairSearch_MidGame(benchmark::State& s) {
+    PairSearch(s, 72, View::Current);
+}
+void BM_BoardPairSearch_MidGameAfterAFrame(benchmark::State& s) {
+    PairSearch(s, 72, View::AfterAFrame);
+}
+void BM_BoardPairSearch_MidGameRays(benchmark::State& s) {
+    PairSearch(s, 72, View::Rays);
+}
+void BM_BoardPairSearch_StartAfterAFrame(benchmark::State& s) {
+    PairSearch(s, 144, View::AfterAFrame);
+}
+void BM_BoardPairSearch_LateGame(benchmark::State& s) {
+    PairSearch(s, 24, View::Current);
+}
 BENCHMARK(BM_BoardPairSearch_Start);
 BENCHMARK(BM_BoardPairSearch_MidGame);
 BENCHMARK(BM_BoardPairSearch_MidGameAfterAFrame);
@@ -118,8 +133,8 @@ WorstLayout FindWorstLayout() {
                     const onet::CellProber cells(g);
                     const CountingProber counting(cells);
                     onet::SearchScratch scratch;
-                    onet::CheckCollideSearch(counting, g.Geometry(), g.Centre(tr, tc), 0, g.Centre(sr, sc),
-                                             g.Tile(sr, sc), scratch);
+                    onet::CheckCollideSearch(counting, g.Geometry(), g.Centre(tr, tc), 0,
+                                             g.Centre(sr, sc), g.Tile(sr, sc), scratch);
                     if (counting.count > worst.probes) {
                         worst.probes = counting.count;
                         worst.ids.assign(16, std::vector<int>(9, -1));
@@ -173,8 +188,12 @@ void WorstCase(benchmark::State& state, View view) {
     state.counters["probes"] = worst.probes;
 }
 
-void BM_BoardPairSearch_WorstCase(benchmark::State& s) { WorstCase(s, View::Current); }
-void BM_BoardPairSearch_WorstCaseRays(benchmark::State& s) { WorstCase(s, View::Rays); }
+void BM_BoardPairSearch_WorstCase(benchmark::State& s) {
+    WorstCase(s, View::Current);
+}
+void BM_BoardPairSearch_WorstCaseRays(benchmark::State& s) {
+    WorstCase(s, View::Rays);
+}
 BENCHMARK(BM_BoardPairSearch_WorstCase);
 BENCHMARK(BM_BoardPairSearch_WorstCaseRays);
 

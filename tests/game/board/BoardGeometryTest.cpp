@@ -14,7 +14,8 @@ namespace {
 using testing::BoardScene;
 using testing::PlayWorld;
 
-const char* const kRatioLabels[] = {"9:21", "9:20", "9:19", "9:18", "9:17", "9:16", "3:5", "10:16", "2:3", "3:4"};
+const char* const kRatioLabels[] = {"9:21", "9:20", "9:19",  "9:18", "9:17",
+                                    "9:16", "3:5",  "10:16", "2:3",  "3:4"};
 
 // The one ratio label the board logged, or "" when it logged none.
 std::string LoggedLabel(const engine::LogCapture& log) {
@@ -61,11 +62,12 @@ const RatioCase kRatioCases[] = {
 
 TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
     for (const RatioCase& c : kRatioCases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.rows) +
-                     " rows");
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+                     std::to_string(c.rows) + " rows");
         PlayWorld w(c.width, c.height);
-        ASSERT_EQ(w.LoadText(BoardScene("\"matrixSize\": \"Custom\", \"sizeOfItem\": 35, \"rowItems\": " +
-                                        std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
+        ASSERT_EQ(w.LoadText(BoardScene(
+                      "\"matrixSize\": \"Custom\", \"sizeOfItem\": 35, \"rowItems\": " +
+                      std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
                   "");
         HandleGameplay& board = w.Board();
         float ratio = static_cast<float>(c.height) / static_cast<float>(c.width);
@@ -94,18 +96,22 @@ struct SizeCase {
 
 // The fixed sizes ignore the screen; a Custom board takes its own fields.
 const SizeCase kSizeCases[] = {
-    {"Large", 1080, 1920, 16, 9, 79},  {"Large", 1536, 2048, 16, 9, 79},  {"Medium", 1080, 1920, 14, 8, 89},
-    {"Medium", 1000, 1450, 14, 8, 89}, {"Small", 1080, 1920, 12, 7, 101}, {"Small", 1536, 2048, 12, 7, 101},
-    {"Small", 1000, 1450, 12, 7, 101}, {"Small", 1000, 2400, 12, 7, 101}, {"Custom", 1080, 1920, 10, 6, 120},
+    {"Large", 1080, 1920, 16, 9, 79},   {"Large", 1536, 2048, 16, 9, 79},
+    {"Medium", 1080, 1920, 14, 8, 89},  {"Medium", 1000, 1450, 14, 8, 89},
+    {"Small", 1080, 1920, 12, 7, 101},  {"Small", 1536, 2048, 12, 7, 101},
+    {"Small", 1000, 1450, 12, 7, 101},  {"Small", 1000, 2400, 12, 7, 101},
+    {"Custom", 1080, 1920, 10, 6, 120},
 };
 
 TEST(BoardGeometry, GridSizesAndTileCounts) {
     for (const SizeCase& c : kSizeCases) {
-        SCOPED_TRACE(std::string(c.matrixSize) + " on " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::string(c.matrixSize) + " on " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
         PlayWorld w(c.width, c.height);
-        ASSERT_EQ(w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + c.matrixSize +
-                                        "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
-                  "");
+        ASSERT_EQ(
+            w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + c.matrixSize +
+                                  "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
+            "");
         HandleGameplay& board = w.Board();
         EXPECT_EQ(board.Rows(), c.rows);
         EXPECT_EQ(board.Columns(), c.columns);
@@ -126,9 +132,10 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
     for (const char* size : {"Large", "Small", "Custom"}) {
         SCOPED_TRACE(size);
         PlayWorld w;
-        ASSERT_EQ(w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + size +
-                                        "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
-                  "");
+        ASSERT_EQ(
+            w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + size +
+                                  "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
+            "");
         HandleGameplay& board = w.Board();
         EXPECT_EQ(board.distance2items, 0) << "not measured before the first second";
         w.Step(1.05);
@@ -140,19 +147,22 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
         EXPECT_FALSE(board.gridLayout->IsEnabled());
         const int rows = board.Rows(), cols = board.Columns();
         ASSERT_EQ(static_cast<int>(board.onetItems.size()), rows * cols);
-        EXPECT_NEAR(engine::Distance(board.onetItems[0]->Centre(), board.onetItems[cols]->Centre()), p, 1e-5f);
+        EXPECT_NEAR(engine::Distance(board.onetItems[0]->Centre(), board.onetItems[cols]->Centre()),
+                    p, 1e-5f);
         EXPECT_EQ(board.minPoint, board.onetItems.front()->Centre());
         EXPECT_EQ(board.maxPoint, board.onetItems.back()->Centre());
         EXPECT_NEAR(board.maxPoint.x - board.minPoint.x, (cols - 1) * p, 1e-4f);
         EXPECT_NEAR(board.minPoint.y - board.maxPoint.y, (rows - 1) * p, 1e-4f);
         for (int k = 0; k < rows * cols; ++k) {
             engine::Vec2 want = board.CellCentre(k / cols, k % cols);
-            ASSERT_NEAR(engine::Distance(board.onetItems[k]->Centre(), want), 0, 1e-4f) << "tile " << k;
+            ASSERT_NEAR(engine::Distance(board.onetItems[k]->Centre(), want), 0, 1e-4f)
+                << "tile " << k;
         }
         // One empty-cell marker per tile, at its centre.
         ASSERT_EQ(board.emptyHolder->Children().size(), static_cast<size_t>(rows * cols));
-        EXPECT_NEAR(engine::Distance(board.emptyHolder->Children().back()->WorldPosition().XY(), board.maxPoint), 0,
-                    1e-4f);
+        EXPECT_NEAR(engine::Distance(board.emptyHolder->Children().back()->WorldPosition().XY(),
+                                     board.maxPoint),
+                    0, 1e-4f);
     }
 }
 
@@ -160,11 +170,19 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
 // whose centre follows the cell formula one pitch outside the grid.
 TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 6, \"columnItem\": 4, \"sizeOfItem\": 120, \"maxTypeOfItems\": 12")), "");
+    ASSERT_EQ(
+        w.LoadText(BoardScene(
+            "\"rowItems\": 6, \"columnItem\": 4, \"sizeOfItem\": 120, \"maxTypeOfItems\": 12")),
+        "");
     w.Step(1.05);
     w.Manager().StartGame();
     // Column 1 and row 4 empty except the probing tiles at (3,1) and (4,2).
-    w.Layout({{0, -1, 1, 2}, {3, -1, 4, 5}, {6, -1, 7, 8}, {9, 0, 10, 11}, {-1, -1, 1, -1}, {2, -1, 3, 4}});
+    w.Layout({{0, -1, 1, 2},
+              {3, -1, 4, 5},
+              {6, -1, 7, 8},
+              {9, 0, 10, 11},
+              {-1, -1, 1, -1},
+              {2, -1, 3, 4}});
     HandleGameplay& board = w.Board();
     const float p = board.distance2items;
     struct Probe {

@@ -14,7 +14,9 @@ using testing::BoardScene;
 using testing::PlayWorld;
 using testing::Shown;
 
-bool HasShownUp(OnetItem* t) { return t->anim()->CurrentState() != "hidden"; }
+bool HasShownUp(OnetItem* t) {
+    return t->anim()->CurrentState() != "hidden";
+}
 
 std::set<int> ShownTiles(HandleGameplay& board) {
     std::set<int> shown;
@@ -28,7 +30,9 @@ TEST(BoardLifecycle, OpeningShowsPairsFromBothEndsThenAsksForTheStartPanel) {
     for (double dt : {1.0 / 60, 0.5}) {
         SCOPED_TRACE("frames of " + std::to_string(dt) + " s");
         PlayWorld w;
-        ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 3, \"columnItem\": 4, \"maxTypeOfItems\": 6")), "");
+        ASSERT_EQ(
+            w.LoadText(BoardScene("\"rowItems\": 3, \"columnItem\": 4, \"maxTypeOfItems\": 6")),
+            "");
         HandleGameplay& board = w.Board();
         std::set<int> expected;
         int steps = 0;
@@ -53,7 +57,8 @@ TEST(BoardLifecycle, OpeningShowsPairsFromBothEndsThenAsksForTheStartPanel) {
 
 TEST(BoardLifecycle, TwoTileBoardShowsUpInOneStep) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 1, \"columnItem\": 2, \"maxTypeOfItems\": 1")), "");
+    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 1, \"columnItem\": 2, \"maxTypeOfItems\": 1")),
+              "");
     HandleGameplay& board = w.Board();
     while (ShownTiles(board).empty() && w.World().Time() < 1) w.World().Step(1.0 / 60);
     EXPECT_EQ(ShownTiles(board), (std::set<int>{0, 1}));
@@ -62,7 +67,9 @@ TEST(BoardLifecycle, TwoTileBoardShowsUpInOneStep) {
 
 TEST(BoardLifecycle, PlayCopiesTheTimeLimitAndStartsTheClock) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2, \"timer\": 123")), "");
+    ASSERT_EQ(w.LoadText(BoardScene(
+                  "\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2, \"timer\": 123")),
+              "");
     w.Settle();
     GameManager& gm = w.Manager();
     EXPECT_EQ(gm.State, GameState::Menu);
@@ -75,12 +82,15 @@ TEST(BoardLifecycle, PlayCopiesTheTimeLimitAndStartsTheClock) {
 }
 
 // A 4×4 board where (0,0)-(0,1) and (3,2)-(3,3) link straight away.
-const std::vector<std::vector<int>> kFourByFour = {{0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::vector<int>> kFourByFour = {
+    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
 
 struct HintBoard : ::testing::Test {
     PlayWorld w;
     void SetUp() override {
-        ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 8")), "");
+        ASSERT_EQ(
+            w.LoadText(BoardScene("\"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 8")),
+            "");
         w.Settle();
         w.Manager().StartGame();
         w.Layout(kFourByFour);
@@ -136,7 +146,8 @@ TEST_F(HintBoard, EachResolvedTileRestartsTheCount) {
 
 TEST(BoardLifecycle, LastTileLeavingIsASuccessBeforeTheComboRises) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2")), "");
+    ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2")),
+              "");
     w.Settle();
     testing::ListenerLog& log = w.AddListenerLog();
     w.Manager().StartGame();
@@ -157,9 +168,10 @@ TEST(BoardLifecycle, LastTileLeavingIsASuccessBeforeTheComboRises) {
 
 TEST(BoardLifecycle, TimeChallengeGivesTheFullTimeBackAfterEachResolvedTile) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(BoardScene("\"Mode\": \"TimeChallenge\", \"rowItems\": 4, \"columnItem\": 4, "
-                                    "\"maxTypeOfItems\": 8, \"ArcadeExplosionItems\": 0")),
-              "");
+    ASSERT_EQ(
+        w.LoadText(BoardScene("\"Mode\": \"TimeChallenge\", \"rowItems\": 4, \"columnItem\": 4, "
+                              "\"maxTypeOfItems\": 8, \"ArcadeExplosionItems\": 0")),
+        "");
     w.Settle();
     w.Manager().StartGame();
     w.Layout(kFourByFour);

@@ -61,10 +61,13 @@ public:
         world_ = std::make_unique<engine::World>();
         world_->SetScreenSize(screenWidth, screenHeight);
         world_->SetSceneList({"Home", "play"});
-        world_->SetSceneSource([this](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-            if (name == "text") return engine::ReadSceneText(sceneText_, "test.json", templates_, out);
-            return engine::ReadSceneFile(std::string(ONET_ASSETS_DIR) + "/scenes/" + name + ".json", templates_, out);
-        });
+        world_->SetSceneSource(
+            [this](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+                if (name == "text")
+                    return engine::ReadSceneText(sceneText_, "test.json", templates_, out);
+                return engine::ReadSceneFile(
+                    std::string(ONET_ASSETS_DIR) + "/scenes/" + name + ".json", templates_, out);
+            });
     }
     ~PlayWorld() {
         world_.reset();
@@ -100,7 +103,9 @@ public:
     // One frame: the components start (the board deals) and run once.
     void FirstFrame() { world_->Step(1.0 / 60); }
     // Past the opening animation and the board's first second: the layout is frozen.
-    void Settle() { Step(std::max(1.2, 0.1 * static_cast<double>(Board().onetItems.size()) / 2 + 0.2)); }
+    void Settle() {
+        Step(std::max(1.2, 0.1 * static_cast<double>(Board().onetItems.size()) / 2 + 0.2));
+    }
 
     // The tile resting nearest to cell (row, column), or null.
     OnetItem* TileAt(int row, int column) {
@@ -121,7 +126,8 @@ public:
 
     // Gives the board's tiles these pictures row by row; -1 takes a tile off the board
     // at once (out of the list, collider off, destroyed) with no score or effect.
-    void Layout(const std::vector<std::vector<int>>& ids, const std::vector<std::pair<int, int>>& locked = {},
+    void Layout(const std::vector<std::vector<int>>& ids,
+                const std::vector<std::pair<int, int>>& locked = {},
                 const std::vector<std::pair<int, int>>& explosion = {}) {
         HandleGameplay& board = Board();
         ASSERT_EQ(static_cast<int>(ids.size()), board.Rows());
@@ -133,12 +139,13 @@ public:
                 ASSERT_NE(t, nullptr) << "no tile at " << r << "," << c;
                 plan.push_back({t, ids[r][c]});
                 auto has = [&](const std::vector<std::pair<int, int>>& cells) {
-                    return std::find(cells.begin(), cells.end(), std::make_pair(r, c)) != cells.end();
+                    return std::find(cells.begin(), cells.end(), std::make_pair(r, c)) !=
+                           cells.end();
                 };
                 if (ids[r][c] >= 0) {
                     const auto& sprites = board.itemSprites;
-                    t->Init(sprites[static_cast<size_t>(ids[r][c]) % sprites.size()], ids[r][c], has(locked),
-                            has(explosion));
+                    t->Init(sprites[static_cast<size_t>(ids[r][c]) % sprites.size()], ids[r][c],
+                            has(locked), has(explosion));
                 }
             }
         }
@@ -146,7 +153,8 @@ public:
             if (id >= 0) continue;
             board.onetItems.erase(std::remove(board.onetItems.begin(), board.onetItems.end(), t),
                                   board.onetItems.end());
-            if (auto* box = t->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+            if (auto* box = t->GetObject()->GetComponent<engine::BoxCollider>())
+                box->SetEnabled(false);
             t->SetEnabled(false);
             world_->Destroy(t->GetObject());
         }

@@ -137,7 +137,10 @@ TEST_F(Controller, ListenerDestroyedAfterTheGatheringIsSkippedSafely) {
 
 TEST(ControllerAlone, StartGameWithNoListenerLeavesTheClockStopped) {
     PlayWorld w;
-    ASSERT_EQ(w.LoadText(R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"}]}]})"), "");
+    ASSERT_EQ(
+        w.LoadText(
+            R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"}]}]})"),
+        "");
     w.FirstFrame();
     w.Manager().StartGame();
     EXPECT_EQ(w.Manager().State, GameState::Playing);

@@ -64,8 +64,9 @@ struct RandomBoard {
     std::vector<OnetItem*> byCell;
 
     RandomBoard(int rows, int cols, std::mt19937& rng) : w(1080, 1920, rng()) {
-        EXPECT_EQ(w.LoadText(BoardScene("\"rowItems\": " + std::to_string(rows) + ", \"columnItem\": " +
-                                        std::to_string(cols) + ", \"maxTypeOfItems\": 1, \"sizeOfItem\": 60")),
+        EXPECT_EQ(w.LoadText(BoardScene("\"rowItems\": " + std::to_string(rows) +
+                                        ", \"columnItem\": " + std::to_string(cols) +
+                                        ", \"maxTypeOfItems\": 1, \"sizeOfItem\": 60")),
                   "");
         w.Step(1.05);
         w.Manager().StartGame();
@@ -73,7 +74,8 @@ struct RandomBoard {
         cells.cols = cols;
         byCell.assign(static_cast<size_t>(rows * cols), nullptr);
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) byCell[static_cast<size_t>(r * cols + c)] = w.TileAt(r, c);
+            for (int c = 0; c < cols; ++c)
+                byCell[static_cast<size_t>(r * cols + c)] = w.TileAt(r, c);
     }
 
     void Deal(std::mt19937& rng) {
@@ -139,22 +141,25 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                 for (int sk : tiles) {
                     OnetItem* s = b.byCell[static_cast<size_t>(sk)];
                     if (sk == tk || s->ID != t->ID) continue;
-                    const bool exists = BreadthFirstLink(b.cells, tk / cols, tk % cols, sk / cols, sk % cols);
+                    const bool exists =
+                        BreadthFirstLink(b.cells, tk / cols, tk % cols, sk / cols, sk % cols);
                     anyPartner = anyPartner || exists;
                     (exists ? linked : unlinked) += 1;
                     SearchScratch s1, s2;
-                    LinkResult byCells =
-                        CheckCollideSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, s->Centre(), s, s1);
-                    LinkResult byRays =
-                        CheckCollideSearch(*rays, board.Geometry(), t->Centre(), t->ID, s->Centre(), s, s2);
+                    LinkResult byCells = CheckCollideSearch(cellsProber, board.Geometry(),
+                                                            t->Centre(), t->ID, s->Centre(), s, s1);
+                    LinkResult byRays = CheckCollideSearch(*rays, board.Geometry(), t->Centre(),
+                                                           t->ID, s->Centre(), s, s2);
                     const std::string what = "T " + std::to_string(tk) + " S " + std::to_string(sk);
                     ASSERT_EQ(byCells.found, exists) << what;
                     ExpectSameLink(byCells, byRays, what);
                 }
                 anyPair = anyPair || anyPartner;
                 SearchScratch s1, s2;
-                LinkResult hintCells = CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t, s1);
-                LinkResult hintRays = CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t, s2);
+                LinkResult hintCells =
+                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t, s1);
+                LinkResult hintRays =
+                    CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t, s2);
                 ASSERT_EQ(hintCells.found, anyPartner) << "hint from " << tk;
                 ExpectSameLink(hintCells, hintRays, "hint from " + std::to_string(tk));
                 EXPECT_EQ(t->CheckHint(false), anyPartner);
@@ -184,15 +189,18 @@ TEST(BoardLinkSearch, TapsResolveExactlyTheLinkablePairs) {
             std::vector<std::pair<int, int>> pairs;
             for (int x : tiles)
                 for (int y : tiles)
-                    if (x != y && b.cells.ids[static_cast<size_t>(x)] == b.cells.ids[static_cast<size_t>(y)])
+                    if (x != y &&
+                        b.cells.ids[static_cast<size_t>(x)] == b.cells.ids[static_cast<size_t>(y)])
                         pairs.push_back({x, y});
             if (pairs.empty()) break;
             auto [sk, tk] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
-            const bool exists = BreadthFirstLink(b.cells, tk / cols, tk % cols, sk / cols, sk % cols);
+            const bool exists =
+                BreadthFirstLink(b.cells, tk / cols, tk % cols, sk / cols, sk % cols);
             const int score = b.w.Manager().Score;
             b.byCell[static_cast<size_t>(sk)]->Pick();
             b.byCell[static_cast<size_t>(tk)]->Pick();
-            ASSERT_EQ(!b.byCell[static_cast<size_t>(tk)]->IsEnabled(), exists) << "S " << sk << " T " << tk;
+            ASSERT_EQ(!b.byCell[static_cast<size_t>(tk)]->IsEnabled(), exists)
+                << "S " << sk << " T " << tk;
             EXPECT_EQ(!b.byCell[static_cast<size_t>(sk)]->IsEnabled(), exists);
             EXPECT_EQ(b.w.Manager().Score > score, exists);
             if (exists) {

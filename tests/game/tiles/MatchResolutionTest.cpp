@@ -12,14 +12,16 @@ using testing::BoardScene;
 using testing::PlayWorld;
 using Clips = std::vector<std::string>;
 
-const std::vector<std::vector<int>> kFourByFour = {{0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::vector<int>> kFourByFour = {
+    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
 
 struct Resolution : ::testing::Test {
     PlayWorld w;
     void Open(int rows, int cols, const std::vector<std::vector<int>>& ids,
               const std::vector<std::pair<int, int>>& locked = {}) {
-        ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": " + std::to_string(rows) + ", \"columnItem\": " +
-                                        std::to_string(cols) + ", \"maxTypeOfItems\": 8")),
+        ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": " + std::to_string(rows) +
+                                        ", \"columnItem\": " + std::to_string(cols) +
+                                        ", \"maxTypeOfItems\": 8")),
                   "");
         w.Settle();
         w.Manager().StartGame();
@@ -45,7 +47,8 @@ TEST_F(Resolution, OnlyTheWaitingTileLockedLosesItsLockAndStays) {
     EXPECT_EQ(Board().numberLine, 1);
     EXPECT_EQ(Board().Points, (std::vector<engine::Vec2>{t->Centre(), s->Centre()}));
     EXPECT_EQ(testing::Played(w.Audio()), (Clips{"pick", "correct", "unlock"}));
-    EXPECT_EQ(s->anim()->GetBool("ispicked"), false) << "the unlocked tile goes back to its plain look";
+    EXPECT_EQ(s->anim()->GetBool("ispicked"), false)
+        << "the unlocked tile goes back to its plain look";
 }
 
 TEST_F(Resolution, TwoLockedTilesOnlyUnlockAndTheComboStillRises) {
@@ -121,7 +124,8 @@ TEST_F(Resolution, AvailabilityCheckAfterAnUnlockToo) {
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);
-    EXPECT_FALSE(testing::Shown(w.World(), "Canvas/CantLink")) << "the unlocked pair can still be linked";
+    EXPECT_FALSE(testing::Shown(w.World(), "Canvas/CantLink"))
+        << "the unlocked pair can still be linked";
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);

@@ -14,14 +14,16 @@ using Clips = std::vector<std::string>;
 
 // (0,0)-(0,1) link straight; (1,1) and (2,3) share a picture but every cell around
 // (1,1) is taken, so they cannot link.
-const std::vector<std::vector<int>> kBoard = {{0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::vector<int>> kBoard = {
+    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
 
 struct Picks : ::testing::Test {
     PlayWorld w;
     void Open(const std::string& mode = "ClassicEasy") {
-        ASSERT_EQ(w.LoadText(BoardScene("\"Mode\": \"" + mode +
-                                        "\", \"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 8, "
-                                        "\"ArcadeExplosionItemsLockedCouple\": 0, \"ArcadeExplosionItems\": 0")),
+        ASSERT_EQ(w.LoadText(BoardScene(
+                      "\"Mode\": \"" + mode +
+                      "\", \"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 8, "
+                      "\"ArcadeExplosionItemsLockedCouple\": 0, \"ArcadeExplosionItems\": 0")),
                   "");
         w.Settle();
         w.Manager().StartGame();
