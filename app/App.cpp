@@ -14,21 +14,28 @@
 namespace onet {
 namespace {
 
+int RunScript(GameSession& session) {
+    // Answers go to standard output; the log stays on standard error unless a dump asks for it.
+    const Options& o = session.Settings();
+    ScriptDriver driver(session);
+    if (o.script == "-") return driver.Run(std::cin, std::cout);
+    std::ifstream in(o.script);
+    if (!in) {
+        std::fprintf(stderr, "onet: cannot read the script %s\n", o.script.c_str());
+        return 2;
+    }
+    return driver.Run(in, std::cout);
+}
+
 int RunHeadless(GameSession& session) {
     const Options& o = session.Settings();
     if (!o.script.empty()) {
-        // Answers go to standard output; the log stays on standard error unless a dump asks for it.
-        ScriptDriver driver(session);
-        if (o.script == "-") return driver.Run(std::cin, std::cout);
-        std::ifstream in(o.script);
-        if (!in) {
-            std::fprintf(stderr, "onet: cannot read the script %s\n", o.script.c_str());
-            return 2;
-        }
-        return driver.Run(in, std::cout);
+        if (int code = RunScript(session); code != 0) return code;
+    } else {
+        double seconds = o.seconds >= 0 ? o.seconds : 10;
+        while (session.World().Time() + 1e-9 < seconds) session.Step();
     }
-    double seconds = o.seconds >= 0 ? o.seconds : 10;
-    while (session.World().Time() + 1e-9 < seconds) session.Step();
+    // The last frame: after the run, or after the script's last command.
     if (!o.screenshot.empty()) {
         std::string error;
         if (!SaveScreenshot(session, o.screenshot, error)) {
