@@ -110,14 +110,16 @@ void SoundManager::PlaySound(const engine::AudioClip& clip, engine::AudioChannel
     PlaySound(clip, audioOut, 1);
 }
 
+// Handed the music channel, a clip becomes the new track instead of playing over it.
+// Effects are played with the loudness factor SoundVolume × volume, on top of the
+// channel's own volume, so a muted effects channel stays silent either way.
 void SoundManager::PlaySound(const engine::AudioClip& clip, engine::AudioChannel& audioOut, float volume) {
     if (!clip.IsSet()) return;
     if (&audioOut == &musicAudio) {
         PlayMusic(clip, audioOut);
         return;
     }
-    // One-shots play at SoundVolume × volume; the channel's own volume is not applied a second time.
-    audioOut.PlayOneShot(clip, volume);
+    audioOut.PlayOneShot(clip, SoundVolume() * volume);
 }
 
 void SoundManager::PlayMusic(const engine::AudioClip& clip, engine::AudioChannel& audio) {
