@@ -37,7 +37,8 @@ Json EndAdvert(engine::SimulatedAds& ads, const Json& c) {
     if (!result) return ScriptDriver::Fail(error);
     engine::AdEnd how;
     if (!engine::ParseAdEnd(*result, how))
-        return ScriptDriver::Fail("\"result\" must be \"finished\", \"skipped\", \"failed\" or \"closed\"");
+        return ScriptDriver::Fail(
+            "\"result\" must be \"finished\", \"skipped\", \"failed\" or \"closed\"");
     auto showing = ads.Showing();
     if (!showing) return ScriptDriver::Fail("no advert is showing");
     ads.End(how);
@@ -47,7 +48,9 @@ Json EndAdvert(engine::SimulatedAds& ads, const Json& c) {
 Json Showing(const engine::SimulatedAds& ads) {
     auto showing = ads.Showing();
     if (!showing) return nullptr;
-    return {{"kind", engine::AdKindName(showing->kind)}, {"id", showing->id}, {"secondsLeft", showing->secondsLeft}};
+    return {{"kind", engine::AdKindName(showing->kind)},
+            {"id", showing->id},
+            {"secondsLeft", showing->secondsLeft}};
 }
 
 }  // namespace
@@ -65,8 +68,11 @@ Json DumpAds() {
     auto* ads = dynamic_cast<engine::SimulatedAds*>(&engine::ActiveMobileAds());
     if (!ads) return nullptr;
     Json log = Json::array();
-    for (const engine::AdRequestRecord& r : ads->TakeRequests()) log.push_back({{"request", r.request}, {"id", r.id}});
-    return {{"banner", engine::BannerStateName(ads->Banner())}, {"showing", Showing(*ads)}, {"log", log}};
+    for (const engine::AdRequestRecord& r : ads->TakeRequests())
+        log.push_back({{"request", r.request}, {"id", r.id}});
+    return {{"banner", engine::BannerStateName(ads->Banner())},
+            {"showing", Showing(*ads)},
+            {"log", log}};
 }
 
 }  // namespace onet

@@ -63,7 +63,8 @@ void BuildBanner(Object& root, AdOverlay& overlay) {
     Object* badge = Child(*strip, "Badge", Place({0.08f, 0.5f}, {90, 56}));
     AddImage(*badge, "ui:button", kGold);
     AddText(*Child(*badge, "Label", Filling()), "AD", 30, kInk, true);
-    AddText(*Child(*strip, "Text", Place({0.55f, 0.5f}, {860, 60})), "Your banner could be here", 36, kInk);
+    AddText(*Child(*strip, "Text", Place({0.55f, 0.5f}, {860, 60})), "Your banner could be here",
+            36, kInk);
     strip->SetActive(false);
     overlay.banner = strip;
 }
@@ -73,19 +74,23 @@ void BuildCard(Object& root, AdOverlay& overlay) {
     AddImage(*card, "", kBackdrop, true);  // the advert covers the game: taps stop here
     Object* frame = Child(*card, "Frame", Place({0.5f, 0.5f}, {920, 1240}));
     AddImage(*frame, "ui:panel", kFrame);
-    overlay.title = AddText(*Child(*frame, "Title", Place({0.5f, 0.9f}, {900, 90})), "ADVERT", 60, kGold, true);
+    overlay.title =
+        AddText(*Child(*frame, "Title", Place({0.5f, 0.9f}, {900, 90})), "ADVERT", 60, kGold, true);
     AddImage(*Child(*frame, "Picture", Place({0.5f, 0.66f}, {340, 340})), "emoji:📺", Color{});
-    overlay.blurb = AddText(*Child(*frame, "Blurb", Place({0.5f, 0.44f}, {860, 120})), "", 38, kSoft);
+    overlay.blurb =
+        AddText(*Child(*frame, "Blurb", Place({0.5f, 0.44f}, {860, 120})), "", 38, kSoft);
     Object* countdown = Child(*frame, "Countdown", Place({0.5f, 0.27f}, {170, 170}));
     AddImage(*countdown, "ui:ring", Color{1, 1, 1, 0.15f});
     Object* fill = Child(*countdown, "Fill", Filling());
     overlay.ring = AddImage(*fill, "ui:ring", kGold);
     overlay.ring->fillMethod = FillMethod::Radial;
-    overlay.seconds = AddText(*Child(*countdown, "Seconds", Place({0.5f, 0.5f}, {170, 90})), "", 64, Color{}, true);
+    overlay.seconds = AddText(*Child(*countdown, "Seconds", Place({0.5f, 0.5f}, {170, 90})), "", 64,
+                              Color{}, true);
     Object* dismiss = Child(*frame, "Dismiss", Place({0.5f, 0.09f}, {380, 120}));
     AddImage(*dismiss, "ui:button", kButton, true);
     dismiss->AddComponent<Button>()->AddListener(&root, "Dismiss");
-    overlay.dismissLabel = AddText(*Child(*dismiss, "Label", Filling()), "CLOSE", 44, Color{}, true);
+    overlay.dismissLabel =
+        AddText(*Child(*dismiss, "Label", Filling()), "CLOSE", 44, Color{}, true);
     card->SetActive(false);
     overlay.card = card;
 }
@@ -136,10 +141,12 @@ void AdOverlay::Sync(const SimulatedAds& sim) {
     if (!showing) return;
     bool rewarded = showing->kind != AdKind::Interstitial;
     if (title) title->text = rewarded ? "REWARDED VIDEO" : "ADVERT";
-    if (blurb) blurb->text = rewarded ? "Watch to the end for your reward" : "Your advert could be here";
+    if (blurb)
+        blurb->text = rewarded ? "Watch to the end for your reward" : "Your advert could be here";
     double total = sim.settings.advertSeconds > 0 ? sim.settings.advertSeconds : 1;
     if (ring) ring->fillAmount = static_cast<float>(showing->secondsLeft / total);
-    if (seconds) seconds->text = std::to_string(static_cast<int>(std::ceil(showing->secondsLeft - 1e-6)));
+    if (seconds)
+        seconds->text = std::to_string(static_cast<int>(std::ceil(showing->secondsLeft - 1e-6)));
     if (dismissLabel) dismissLabel->text = rewarded ? "SKIP" : "CLOSE";
 }
 

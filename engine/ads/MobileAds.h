@@ -69,7 +69,8 @@ public:
     // On iOS, whether the application pauses while an advert covers it.
     virtual void SetiOSAppPauseOnBackground(bool pause) = 0;
     virtual void Initialize(const std::string& appId) = 0;
-    virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                                     AdPosition position) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) = 0;
 };

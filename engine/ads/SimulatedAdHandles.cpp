@@ -9,7 +9,8 @@ using Slot = SimulatedAds::Slot;
 
 class SimBanner : public BannerView {
 public:
-    SimBanner(std::weak_ptr<SimulatedAds> ads, std::shared_ptr<Slot> slot) : ads_(std::move(ads)), slot_(std::move(slot)) {}
+    SimBanner(std::weak_ptr<SimulatedAds> ads, std::shared_ptr<Slot> slot)
+        : ads_(std::move(ads)), slot_(std::move(slot)) {}
     AdEvents& Events() override { return slot_->events; }
     void LoadAd(const AdRequest& request) override {
         if (auto ads = ads_.lock()) ads->Load(slot_, request);
@@ -57,7 +58,8 @@ private:
 
 class SimRewarded : public RewardedAd {
 public:
-    SimRewarded(std::weak_ptr<SimulatedAds> ads, std::shared_ptr<Slot> slot) : ads_(std::move(ads)), slot_(std::move(slot)) {}
+    SimRewarded(std::weak_ptr<SimulatedAds> ads, std::shared_ptr<Slot> slot)
+        : ads_(std::move(ads)), slot_(std::move(slot)) {}
     AdEvents& Events() override { return slot_->events; }
     void LoadAd(const AdRequest& request) override {
         if (auto ads = ads_.lock()) ads->Load(slot_, request);
@@ -72,17 +74,20 @@ private:
     std::shared_ptr<Slot> slot_;
 };
 
-std::unique_ptr<BannerView> SimulatedAds::CreateBanner(const std::string& unitId, AdSize, AdPosition) {
+std::unique_ptr<BannerView> SimulatedAds::CreateBanner(const std::string& unitId, AdSize,
+                                                       AdPosition) {
     banner_ = std::make_shared<Slot>(Slot{Slot::Type::Banner, unitId, {}});
     return std::make_unique<SimBanner>(weak_from_this(), banner_);
 }
 
 std::unique_ptr<InterstitialAd> SimulatedAds::CreateInterstitial(const std::string& unitId) {
-    return std::make_unique<SimInterstitial>(weak_from_this(), std::make_shared<Slot>(Slot{Slot::Type::Interstitial, unitId, {}}));
+    return std::make_unique<SimInterstitial>(
+        weak_from_this(), std::make_shared<Slot>(Slot{Slot::Type::Interstitial, unitId, {}}));
 }
 
 std::unique_ptr<RewardedAd> SimulatedAds::CreateRewardedAd(const std::string& unitId) {
-    return std::make_unique<SimRewarded>(weak_from_this(), std::make_shared<Slot>(Slot{Slot::Type::Rewarded, unitId, {}}));
+    return std::make_unique<SimRewarded>(
+        weak_from_this(), std::make_shared<Slot>(Slot{Slot::Type::Rewarded, unitId, {}}));
 }
 
 }  // namespace engine

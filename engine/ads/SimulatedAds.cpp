@@ -15,25 +15,33 @@ constexpr double kTimeSlack = 1e-6;
 
 const char* AdKindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded";
-        case AdKind::Video: return "video";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded";
+        case AdKind::Video:
+            return "video";
     }
     return "?";
 }
 
 const char* BannerStateName(BannerState state) {
     switch (state) {
-        case BannerState::None: return "none";
-        case BannerState::Hidden: return "hidden";
-        case BannerState::Shown: return "shown";
+        case BannerState::None:
+            return "none";
+        case BannerState::Hidden:
+            return "hidden";
+        case BannerState::Shown:
+            return "shown";
     }
     return "?";
 }
 
 bool ParseAdEnd(const std::string& text, AdEnd& out) {
-    static const std::pair<const char*, AdEnd> names[] = {
-        {"finished", AdEnd::Finished}, {"skipped", AdEnd::Skipped}, {"failed", AdEnd::Failed}, {"closed", AdEnd::Closed}};
+    static const std::pair<const char*, AdEnd> names[] = {{"finished", AdEnd::Finished},
+                                                          {"skipped", AdEnd::Skipped},
+                                                          {"failed", AdEnd::Failed},
+                                                          {"closed", AdEnd::Closed}};
     for (auto& [name, end] : names)
         if (text == name) {
             out = end;
@@ -42,7 +50,9 @@ bool ParseAdEnd(const std::string& text, AdEnd& out) {
     return false;
 }
 
-std::shared_ptr<SimulatedAds> SimulatedAds::Create() { return std::shared_ptr<SimulatedAds>(new SimulatedAds()); }
+std::shared_ptr<SimulatedAds> SimulatedAds::Create() {
+    return std::shared_ptr<SimulatedAds>(new SimulatedAds());
+}
 
 SimulatedAds::~SimulatedAds() {
     MobileAds* mobile = &ActiveMobileAds();
@@ -56,11 +66,17 @@ double SimulatedAds::Now() const {
     return world ? world->Time() : clock_;
 }
 
-void SimulatedAds::Advance(double seconds) { clock_ += seconds; }
+void SimulatedAds::Advance(double seconds) {
+    clock_ += seconds;
+}
 
-void SimulatedAds::Record(const std::string& request, const std::string& id) { requests_.push_back({request, id}); }
+void SimulatedAds::Record(const std::string& request, const std::string& id) {
+    requests_.push_back({request, id});
+}
 
-std::vector<AdRequestRecord> SimulatedAds::TakeRequests() { return std::exchange(requests_, {}); }
+std::vector<AdRequestRecord> SimulatedAds::TakeRequests() {
+    return std::exchange(requests_, {});
+}
 
 void SimulatedAds::EnsureOverlay() {
     World* world = World::Current();
@@ -96,7 +112,8 @@ void SimulatedAds::Load(const std::shared_ptr<Slot>& slot, const AdRequest&) {
     EnsureOverlay();
     if (slot->destroyed) return;
     slot->loaded = false;
-    loads_.push_back({slot, Now() + settings.loadSeconds, settings.mobileFill, settings.failMessage});
+    loads_.push_back(
+        {slot, Now() + settings.loadSeconds, settings.mobileFill, settings.failMessage});
 }
 
 void SimulatedAds::ShowSlot(const std::shared_ptr<Slot>& slot) {
@@ -105,16 +122,22 @@ void SimulatedAds::ShowSlot(const std::shared_ptr<Slot>& slot) {
     EnsureOverlay();
     if (slot->destroyed || !slot->loaded || onScreen_) return;
     slot->loaded = false;  // an advert is shown once
-    onScreen_ = OnScreen{{rewarded ? AdKind::Rewarded : AdKind::Interstitial, slot->unit, 0}, slot, {},
+    onScreen_ = OnScreen{{rewarded ? AdKind::Rewarded : AdKind::Interstitial, slot->unit, 0},
+                         slot,
+                         {},
                          Now() + settings.advertSeconds};
     Post(slot, [](AdEvents& e) {
         if (e.opening) e.opening();
     });
 }
 
-bool SimulatedAds::IsReady(const std::string&) const { return settings.videoReady; }
+bool SimulatedAds::IsReady(const std::string&) const {
+    return settings.videoReady;
+}
 
-bool SimulatedAds::IsReady() const { return settings.videoReady; }
+bool SimulatedAds::IsReady() const {
+    return settings.videoReady;
+}
 
 void SimulatedAds::Show(const std::string& placementId, ShowCallback onResult) {
     Record("show video", placementId);
@@ -123,10 +146,15 @@ void SimulatedAds::Show(const std::string& placementId, ShowCallback onResult) {
         if (onResult) events_.Post([onResult] { onResult(ShowResult::Failed); });
         return;
     }
-    onScreen_ = OnScreen{{AdKind::Video, placementId, 0}, nullptr, std::move(onResult), Now() + settings.advertSeconds};
+    onScreen_ = OnScreen{{AdKind::Video, placementId, 0},
+                         nullptr,
+                         std::move(onResult),
+                         Now() + settings.advertSeconds};
 }
 
-void SimulatedAds::Show() { Show("", nullptr); }
+void SimulatedAds::Show() {
+    Show("", nullptr);
+}
 
 void SimulatedAds::Update() {
     double now = Now();
@@ -147,10 +175,13 @@ void SimulatedAds::Update() {
             });
         }
     }
-    if (onScreen_ && !settings.driverDecides && now + kTimeSlack >= onScreen_->endsAt) End(AdEnd::Finished);
+    if (onScreen_ && !settings.driverDecides && now + kTimeSlack >= onScreen_->endsAt)
+        End(AdEnd::Finished);
 }
 
-void SimulatedAds::DeliverEvents() { events_.DeliverAll(); }
+void SimulatedAds::DeliverEvents() {
+    events_.DeliverAll();
+}
 
 std::optional<ShowingAd> SimulatedAds::Showing() const {
     if (!onScreen_) return std::nullopt;
@@ -193,7 +224,8 @@ bool SimulatedAds::End(AdEnd how) {
             ShowResult result = how == AdEnd::Finished ? ShowResult::Finished
                                 : how == AdEnd::Failed ? ShowResult::Failed
                                                        : ShowResult::Skipped;
-            if (ended.callback) events_.Post([callback = ended.callback, result] { callback(result); });
+            if (ended.callback)
+                events_.Post([callback = ended.callback, result] { callback(result); });
             break;
         }
     }

@@ -59,7 +59,9 @@ const char* BannerStateName(BannerState state);
 // "finished", "skipped", "failed", "closed"; false for anything else.
 bool ParseAdEnd(const std::string& text, AdEnd& out);
 
-class SimulatedAds : public MobileAds, public VideoAds, public std::enable_shared_from_this<SimulatedAds> {
+class SimulatedAds : public MobileAds,
+                     public VideoAds,
+                     public std::enable_shared_from_this<SimulatedAds> {
 public:
     static std::shared_ptr<SimulatedAds> Create();
     // Hands the active slot back to the fallback if it held this one.
@@ -72,7 +74,8 @@ public:
     // The mobile network.
     void SetiOSAppPauseOnBackground(bool pause) override { pausesOnIOS_ = pause; }
     void Initialize(const std::string& appId) override;
-    std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                             AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
     std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) override;
 

@@ -10,8 +10,12 @@
 
 namespace engine {
 
-std::string AppVersion() { return ONET_VERSION; }
+std::string AppVersion() {
+    return ONET_VERSION;
+}
 
-std::string AppIdentifier() { return ONET_APP_ID; }
+std::string AppIdentifier() {
+    return ONET_APP_ID;
+}
 
 }  // namespace engine

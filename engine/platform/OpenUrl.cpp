@@ -41,12 +41,16 @@ UrlOpener& Opener() {
 bool IsWebLink(const std::string& url) {
     if (url.size() > kMaxLinkLength) return false;
     size_t hostStart = 0;
-    if (StartsWithNoCase(url, "https://")) hostStart = 8;
-    else if (StartsWithNoCase(url, "http://")) hostStart = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        hostStart = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
-    return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
+    return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' &&
+           url[hostStart] != '#';
 }
 
 bool OpenUrl(const std::string& url) {
@@ -57,6 +61,8 @@ bool OpenUrl(const std::string& url) {
     return Opener() ? Opener()(url) : PlatformOpen(url);
 }
 
-void SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
+void SetUrlOpener(UrlOpener opener) {
+    Opener() = std::move(opener);
+}
 
 }  // namespace engine

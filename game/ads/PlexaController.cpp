@@ -68,7 +68,8 @@ void PlexaController::Awake() {
 void PlexaController::Start() {
     if (removed) return;
     if (GetObject()->Parent())
-        engine::LogError(GetObject()->Path() + ": PlexaController must sit on a top-level object to outlive its scene");
+        engine::LogError(GetObject()->Path() +
+                         ": PlexaController must sit on a top-level object to outlive its scene");
     GetObject()->survivesLoad = true;
     instance = this;
     InitPlexa();
@@ -102,7 +103,8 @@ engine::AdRequest PlexaController::CreateAdRequest() const {
 
 void PlexaController::RequestBanner() {
     if (bannerView) bannerView->Destroy();
-    bannerView = engine::ActiveMobileAds().CreateBanner(Banner_ID, engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
+    bannerView = engine::ActiveMobileAds().CreateBanner(Banner_ID, engine::AdSize::SmartBanner,
+                                                        engine::AdPosition::Bottom);
     if (!bannerView) return;
     engine::AdEvents& on = bannerView->Events();
     on.loaded = Bind(&PlexaController::HandleAdLoaded);
@@ -140,9 +142,13 @@ void PlexaController::CreateAndLoadRewardedAd() {
     rewardedAd->LoadAd(CreateAdRequest());
 }
 
-void PlexaController::LoadInterstitial() { RequestInterstitial(); }
+void PlexaController::LoadInterstitial() {
+    RequestInterstitial();
+}
 
-void PlexaController::LoadVideoReward() { CreateAndLoadRewardedAd(); }
+void PlexaController::LoadVideoReward() {
+    CreateAndLoadRewardedAd();
+}
 
 void PlexaController::ShowBanner() {
     if (bannerView) bannerView->Show();
@@ -177,15 +183,19 @@ void PlexaController::ShowRewardedAd() {
 
 void PlexaController::ShowInterstitialVidro() {
     engine::VideoAds& video = engine::ActiveVideoAds();
-    if (video.IsReady(kInterstitialVideo)) video.Show(kInterstitialVideo, Bind(&PlexaController::HandleShowResultInter));
+    if (video.IsReady(kInterstitialVideo))
+        video.Show(kInterstitialVideo, Bind(&PlexaController::HandleShowResultInter));
 }
 
 void PlexaController::ShowVideoAdVidro() {
     engine::VideoAds& video = engine::ActiveVideoAds();
-    if (video.IsReady(kRewardedVideo)) video.Show(kRewardedVideo, Bind(&PlexaController::HandleShowResultVideo));
+    if (video.IsReady(kRewardedVideo))
+        video.Show(kRewardedVideo, Bind(&PlexaController::HandleShowResultVideo));
 }
 
-void PlexaController::ShowVideoVidro() { ShowVideoAdVidro(); }
+void PlexaController::ShowVideoVidro() {
+    ShowVideoAdVidro();
+}
 
 engine::Routine PlexaController::DelayShowInterVidro() {
     co_await engine::Seconds(0.7);
@@ -193,12 +203,18 @@ engine::Routine PlexaController::DelayShowInterVidro() {
 }
 
 // The banner comes back through InitPlexa's delayed ShowBanner, not here.
-engine::Routine PlexaController::DelayShowBanner() { co_await engine::Seconds(1.0); }
+engine::Routine PlexaController::DelayShowBanner() {
+    co_await engine::Seconds(1.0);
+}
 
 void PlexaController::HandleShowResultInter(engine::ShowResult result) {
     switch (result) {
-        case engine::ShowResult::Failed: engine::LogError("The ad failed to be shown."); break;
-        case engine::ShowResult::Skipped: engine::Log("The ad was skipped before reaching the end."); break;
+        case engine::ShowResult::Failed:
+            engine::LogError("The ad failed to be shown.");
+            break;
+        case engine::ShowResult::Skipped:
+            engine::Log("The ad was skipped before reaching the end.");
+            break;
         case engine::ShowResult::Finished:
             engine::Log("The ad was successfully shown.");
             StartRoutine(DelayShowBanner());
@@ -208,8 +224,12 @@ void PlexaController::HandleShowResultInter(engine::ShowResult result) {
 
 void PlexaController::HandleShowResultVideo(engine::ShowResult result) {
     switch (result) {
-        case engine::ShowResult::Failed: engine::LogError("The ad failed to be shown."); break;
-        case engine::ShowResult::Skipped: engine::Log("The ad was skipped before reaching the end."); break;
+        case engine::ShowResult::Failed:
+            engine::LogError("The ad failed to be shown.");
+            break;
+        case engine::ShowResult::Skipped:
+            engine::Log("The ad was skipped before reaching the end.");
+            break;
         case engine::ShowResult::Finished:
             engine::Log("The ad was successfully shown.");
             PayOutWatchedVideo();
@@ -217,25 +237,37 @@ void PlexaController::HandleShowResultVideo(engine::ShowResult result) {
     }
 }
 
-void PlexaController::HandleAdLoaded() { engine::Log("HandleAdLoaded event received"); }
+void PlexaController::HandleAdLoaded() {
+    engine::Log("HandleAdLoaded event received");
+}
 
 void PlexaController::HandleAdFailedToLoad(const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void PlexaController::HandleAdOpened() { engine::Log("HandleAdOpened event received"); }
+void PlexaController::HandleAdOpened() {
+    engine::Log("HandleAdOpened event received");
+}
 
-void PlexaController::HandleAdClosed() { engine::Log("HandleAdClosed event received"); }
+void PlexaController::HandleAdClosed() {
+    engine::Log("HandleAdClosed event received");
+}
 
-void PlexaController::HandleAdLeftApplication() { engine::Log("HandleAdLeftApplication event received"); }
+void PlexaController::HandleAdLeftApplication() {
+    engine::Log("HandleAdLeftApplication event received");
+}
 
-void PlexaController::HandleInterstitialLoaded() { engine::Log("HandleInterstitialLoaded event received"); }
+void PlexaController::HandleInterstitialLoaded() {
+    engine::Log("HandleInterstitialLoaded event received");
+}
 
 void PlexaController::HandleInterstitialFailedToLoad(const std::string& message) {
     engine::Log("HandleInterstitialFailedToLoad event received with message: " + message);
 }
 
-void PlexaController::HandleInterstitialOpened() { engine::Log("HandleInterstitialOpened event received"); }
+void PlexaController::HandleInterstitialOpened() {
+    engine::Log("HandleInterstitialOpened event received");
+}
 
 void PlexaController::HandleInterstitialClosed() {
     engine::Log("HandleInterstitialClosed event received");
@@ -246,13 +278,17 @@ void PlexaController::HandleInterstitialLeftApplication() {
     engine::Log("HandleInterstitialLeftApplication event received");
 }
 
-void PlexaController::HandleRewardedAdLoaded() { engine::Log("HandleRewardedAdLoaded event received"); }
+void PlexaController::HandleRewardedAdLoaded() {
+    engine::Log("HandleRewardedAdLoaded event received");
+}
 
 void PlexaController::HandleRewardedAdFailedToLoad(const std::string& message) {
     engine::Log("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
 
-void PlexaController::HandleRewardedAdOpening() { engine::Log("HandleRewardedAdOpening event received"); }
+void PlexaController::HandleRewardedAdOpening() {
+    engine::Log("HandleRewardedAdOpening event received");
+}
 
 void PlexaController::HandleRewardedAdFailedToShow(const std::string& message) {
     engine::Log("HandleRewardedAdFailedToShow event received with message: " + message);
@@ -260,7 +296,8 @@ void PlexaController::HandleRewardedAdFailedToShow(const std::string& message) {
 }
 
 void PlexaController::HandleUserEarnedReward(const engine::AdReward& reward) {
-    engine::Log("HandleRewardedAdRewarded event received for " + Amount(reward.amount) + " " + reward.type);
+    engine::Log("HandleRewardedAdRewarded event received for " + Amount(reward.amount) + " " +
+                reward.type);
     PayOutWatchedVideo();
     Invoke("LoadVideoReward", 2.0);
 }
@@ -270,6 +307,8 @@ void PlexaController::HandleRewardedAdClosed() {
     CreateAndLoadRewardedAd();
 }
 
-void PlexaController::HandleEventHandler() { HideBanner(); }
+void PlexaController::HandleEventHandler() {
+    HideBanner();
+}
 
 }  // namespace onet

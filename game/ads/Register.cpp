@@ -1,4 +1,5 @@
 #include "game/Register.h"
+
 #include "game/ads/PlexaController.h"
 #include "game/ads/VidroAds.h"
 #include "game/ads/VidroAdsPause.h"

@@ -23,7 +23,9 @@ void VidroAds::Describe(engine::Schema<VidroAds>& s) {
         .Method("NoAddTimeButton", &VidroAds::NoAddTimeButton);
 }
 
-void VidroAds::Start() { instance = this; }
+void VidroAds::Start() {
+    instance = this;
+}
 
 void VidroAds::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -37,14 +39,21 @@ void VidroAds::ShowRewardVideo(const std::string& typeBtton) {
 // The first matching line wins; the object's name and the last watch button's name both count.
 void VidroAds::FinishVideoADS() {
     const std::string& name = GetObject()->Name();
-    if (name == "WatchVideoSwap" || nameButton == "SwapAddButton") AddSwaps(swapReward);
-    else if (name == "WatchVideoHints" || nameButton == "HintsAddButton") AddHints(hintReward);
-    else if (name == "AddTime") AddTime(timeReward);
+    if (name == "WatchVideoSwap" || nameButton == "SwapAddButton")
+        AddSwaps(swapReward);
+    else if (name == "WatchVideoHints" || nameButton == "HintsAddButton")
+        AddHints(hintReward);
+    else if (name == "AddTime")
+        AddTime(timeReward);
 }
 
-void VidroAds::AddSwaps(int num) { PaySwaps(num, soundReward); }
+void VidroAds::AddSwaps(int num) {
+    PaySwaps(num, soundReward);
+}
 
-void VidroAds::AddHints(int num) { PayHints(num, soundReward); }
+void VidroAds::AddHints(int num) {
+    PayHints(num, soundReward);
+}
 
 void VidroAds::AddTime(int time) {
     GameManager* gm = GameManager::Instance;
@@ -63,8 +72,11 @@ void VidroAds::CloseMenuAds() {
 }
 
 void VidroAds::NoAddTimeButton() {
-    if (AddTimeMenu) AddTimeMenu->SetActive(false);
-    else engine::LogError(GetObject()->Path() + ": VidroAds.AddTimeMenu is not set, so the offer can't be hidden");
+    if (AddTimeMenu)
+        AddTimeMenu->SetActive(false);
+    else
+        engine::LogError(GetObject()->Path() +
+                         ": VidroAds.AddTimeMenu is not set, so the offer can't be hidden");
     if (GameManager::Instance) GameManager::Instance->OutOfTime();
 }
 

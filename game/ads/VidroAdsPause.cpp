@@ -19,7 +19,9 @@ void VidroAdsPause::Describe(engine::Schema<VidroAdsPause>& s) {
         .Method("CloseMenuAds", &VidroAdsPause::CloseMenuAds);
 }
 
-void VidroAdsPause::ShowRewardVideo() { ShowRewardedAd(); }
+void VidroAdsPause::ShowRewardVideo() {
+    ShowRewardedAd();
+}
 
 void VidroAdsPause::ShowRewardedAd() {
     engine::VideoAds& video = engine::ActiveVideoAds();

@@ -9,7 +9,9 @@
 
 namespace onet {
 namespace {
-void Click() { SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick)); }
+void Click() {
+    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick));
+}
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
@@ -50,7 +52,8 @@ void HomeMenu::Describe(engine::Schema<HomeMenu>& s) {
 // The rating link is built from the host, so the host alone must be given.
 std::string HomeMenu::Validate() const {
     if (storeHost.empty() || storeHost.find_first_of("/:?#@ \t") != std::string::npos)
-        return "storeHost must be a bare host name such as play.google.com, not \"" + storeHost + "\"";
+        return "storeHost must be a bare host name such as play.google.com, not \"" + storeHost +
+               "\"";
     return {};
 }
 
@@ -79,7 +82,9 @@ void HomeMenu::Facebook() {
     engine::OpenUrl(faceBookLink);
 }
 
-void HomeMenu::Twitter() { engine::OpenUrl(twitterLink); }
+void HomeMenu::Twitter() {
+    engine::OpenUrl(twitterLink);
+}
 
 void HomeMenu::RateGame() {
     Click();
@@ -111,12 +116,24 @@ void HomeMenu::OpenMode(GameMode mode) {
     LoadPlay();
 }
 
-void HomeMenu::OpenClassicEasy() { OpenMode(GameMode::ClassicEasy); }
-void HomeMenu::OpenClassicMedium() { OpenMode(GameMode::ClassicMedium); }
-void HomeMenu::OpenClassicHard() { OpenMode(GameMode::ClassicHard); }
-void HomeMenu::OpenArcadeNoMistake() { OpenMode(GameMode::NoMistake); }
-void HomeMenu::OpenArcadeExplosion() { OpenMode(GameMode::Explosion); }
-void HomeMenu::OpenArcadeTimeChallenge() { OpenMode(GameMode::TimeChallenge); }
+void HomeMenu::OpenClassicEasy() {
+    OpenMode(GameMode::ClassicEasy);
+}
+void HomeMenu::OpenClassicMedium() {
+    OpenMode(GameMode::ClassicMedium);
+}
+void HomeMenu::OpenClassicHard() {
+    OpenMode(GameMode::ClassicHard);
+}
+void HomeMenu::OpenArcadeNoMistake() {
+    OpenMode(GameMode::NoMistake);
+}
+void HomeMenu::OpenArcadeExplosion() {
+    OpenMode(GameMode::Explosion);
+}
+void HomeMenu::OpenArcadeTimeChallenge() {
+    OpenMode(GameMode::TimeChallenge);
+}
 
 // The load runs on this controller, not on the loading panel: hiding the panel doesn't stop it.
 void HomeMenu::LoadPlay() {

@@ -14,7 +14,9 @@ class LoadingInGame : public engine::Component {
 public:
     engine::Text* loadingText = nullptr;
 
-    static void Describe(engine::Schema<LoadingInGame>& s) { s.Field("loadingText", &LoadingInGame::loadingText); }
+    static void Describe(engine::Schema<LoadingInGame>& s) {
+        s.Field("loadingText", &LoadingInGame::loadingText);
+    }
 
 protected:
     void Start() override;

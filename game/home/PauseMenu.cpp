@@ -47,7 +47,8 @@ void PauseMenu::OnEnable() {
 // A square or landscape screen matches no row: nothing is logged and the group stays put.
 void PauseMenu::SetData() {
     engine::World* world = GetWorld();
-    float ratio = static_cast<float>(world->ScreenHeight()) / static_cast<float>(world->ScreenWidth());
+    float ratio =
+        static_cast<float>(world->ScreenHeight()) / static_cast<float>(world->ScreenWidth());
     for (const RatioRow& row : kRatioTable) {
         if (!(static_cast<double>(ratio) > row.above)) continue;
         engine::Log(row.label);

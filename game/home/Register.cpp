@@ -1,4 +1,5 @@
 #include "game/Register.h"
+
 #include "game/home/HomeMenu.h"
 #include "game/home/Loading.h"
 #include "game/home/LoadingInGame.h"

@@ -13,10 +13,11 @@ namespace {
 class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world_.SetSceneSource([](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-            out.push_back(std::make_unique<engine::Object>(name + "Root"));
-            return std::string();
-        });
+        world_.SetSceneSource(
+            [](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+                out.push_back(std::make_unique<engine::Object>(name + "Root"));
+                return std::string();
+            });
         ASSERT_TRUE(world_.LoadSceneNow("first"));
     }
     void Steps(int frames) {
@@ -71,7 +72,8 @@ TEST_F(AdOverlayTest, InTheWindowAWatchedAdvertEndsByItself) {
     std::vector<engine::ShowResult> results;
     ads_->Show("rewardedVideo", [&](engine::ShowResult r) { results.push_back(r); });
     Steps(10);
-    auto* seconds = world_.Find("Adverts/Card/Frame/Countdown/Seconds")->GetComponent<engine::Text>();
+    auto* seconds =
+        world_.Find("Adverts/Card/Frame/Countdown/Seconds")->GetComponent<engine::Text>();
     EXPECT_EQ(seconds->text, "1");
     Steps(11);
     EXPECT_EQ(results, std::vector<engine::ShowResult>{engine::ShowResult::Finished});

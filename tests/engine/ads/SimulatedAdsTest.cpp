@@ -202,8 +202,10 @@ TEST_F(SimulatedAdsTest, EveryRequestIsRecordedOnce) {
     banner->Show();
     ads_->Show();
     using R = engine::AdRequestRecord;
-    EXPECT_EQ(ads_->TakeRequests(),
-              (std::vector<R>{{"initialize", "app"}, {"load banner", "b"}, {"show banner", "b"}, {"show video", ""}}));
+    EXPECT_EQ(ads_->TakeRequests(), (std::vector<R>{{"initialize", "app"},
+                                                    {"load banner", "b"},
+                                                    {"show banner", "b"},
+                                                    {"show video", ""}}));
     EXPECT_TRUE(ads_->TakeRequests().empty());
     EXPECT_EQ(ads_->Initializations(), 1);
 }
@@ -215,7 +217,8 @@ TEST(SimulatedAdsLifetime, HandlesOutliveTheirNetworkAndTheActiveSlotGoesBack) {
     auto banner = ads->CreateBanner("b", engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
     auto rewarded = ads->CreateRewardedAd("r");
     ads.reset();
-    EXPECT_NE(dynamic_cast<engine::SimulatedAds*>(&engine::ActiveMobileAds()), nullptr) << "the fallback serves";
+    EXPECT_NE(dynamic_cast<engine::SimulatedAds*>(&engine::ActiveMobileAds()), nullptr)
+        << "the fallback serves";
     banner->LoadAd({});
     banner->Show();
     banner->Destroy();

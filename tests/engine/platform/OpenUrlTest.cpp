@@ -53,7 +53,8 @@ TEST_F(OpenUrlTest, AnythingElseIsRefusedWithOneLogLine) {
     EXPECT_FALSE(engine::OpenUrl("your twitter link"));
     EXPECT_TRUE(opened_.empty());
     ASSERT_EQ(log_.Lines().size(), 1u);
-    EXPECT_EQ(log_.Lines()[0], "Not opening \"your twitter link\": only http and https links are opened");
+    EXPECT_EQ(log_.Lines()[0],
+              "Not opening \"your twitter link\": only http and https links are opened");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(PlexaControllerTest, AtStartItInitialisesRequestsAllThreeAndShowsTheBanne
     EXPECT_EQ(ads_->Initializations(), 1);
     EXPECT_EQ(ads_->AppId(), "test-app-android");
     EXPECT_TRUE(ads_->PausesOnIOS());
-    EXPECT_EQ(AdRequests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner", "load interstitial"}));
+    EXPECT_EQ(AdRequests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner",
+                                                      "load interstitial"}));
     Run(3.5 - kFrame);
     EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden) << "loaded, not shown yet";
     Frame();
@@ -59,7 +60,8 @@ TEST_F(PlexaControllerTest, TheIdentifiersAreSettings) {
 
 TEST_F(PlexaControllerTest, EveryRequestIsBuiltWithTheSameSettings) {
     engine::AdRequest r = AddController()->CreateAdRequest();
-    EXPECT_EQ(r.testDevices, (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
+    EXPECT_EQ(r.testDevices,
+              (std::vector<std::string>{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"}));
     EXPECT_EQ(r.keywords, std::vector<std::string>{"game"});
     EXPECT_EQ(r.gender, engine::AdGender::Male);
     EXPECT_EQ(r.birthday, (engine::AdDate{1985, 1, 1}));
@@ -69,13 +71,14 @@ TEST_F(PlexaControllerTest, EveryRequestIsBuiltWithTheSameSettings) {
 }
 
 TEST_F(PlexaControllerTest, OneControllerServesTheRunAndACopyInALaterSceneRemovesItself) {
-    world_->SetSceneSource([](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-        auto o = std::make_unique<engine::Object>("PlexaController");
-        o->AddComponent<PlexaController>();
-        out.push_back(std::move(o));
-        out.push_back(std::make_unique<engine::Object>(name));
-        return std::string();
-    });
+    world_->SetSceneSource(
+        [](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+            auto o = std::make_unique<engine::Object>("PlexaController");
+            o->AddComponent<PlexaController>();
+            out.push_back(std::move(o));
+            out.push_back(std::make_unique<engine::Object>(name));
+            return std::string();
+        });
     ASSERT_TRUE(world_->LoadSceneNow("Home"));
     Frame();
     PlexaController* first = PlexaController::instance;
@@ -102,10 +105,10 @@ TEST_F(PlexaControllerTest, WithNothingLoadedTheInterstitialFallsBackToTheVideoA
     ads_->settings.mobileFill = false;
     PlexaController* controller = Started();
     controller->ShowInterstitial();
-    EXPECT_EQ(AdRequests(),
-              (std::vector<std::string>{"hide banner", "initialize", "load rewarded", "destroy banner", "load banner",
-                                        "destroy interstitial", "load interstitial", "destroy interstitial",
-                                        "load interstitial"}));
+    EXPECT_EQ(AdRequests(), (std::vector<std::string>{
+                                "hide banner", "initialize", "load rewarded", "destroy banner",
+                                "load banner", "destroy interstitial", "load interstitial",
+                                "destroy interstitial", "load interstitial"}));
     Run(0.7 - kFrame);
     EXPECT_FALSE(ads_->Showing().has_value());
     Frame();
@@ -141,7 +144,8 @@ TEST_F(PlexaControllerTest, AnEarnedRewardIsLoggedWithItsAmountAndType) {
     PlexaController* controller = Started();
     controller->ShowRewardedAd();
     ads_->End(AdEnd::Finished);
-    EXPECT_FALSE(Logged("HandleRewardedAdRewarded event received for 10 coins")) << "on the frame loop, not before";
+    EXPECT_FALSE(Logged("HandleRewardedAdRewarded event received for 10 coins"))
+        << "on the frame loop, not before";
     Frame();
     EXPECT_TRUE(Logged("HandleRewardedAdRewarded event received for 10 coins"));
 
@@ -163,7 +167,8 @@ TEST_F(PlexaControllerTest, AdvertsAreReloadedAfterUse) {
     Run(2 - kFrame);
     EXPECT_TRUE(AdRequests().empty());
     Frame();
-    EXPECT_EQ(AdRequests(), (std::vector<std::string>{"destroy interstitial", "load interstitial"})) << "2 s after closing";
+    EXPECT_EQ(AdRequests(), (std::vector<std::string>{"destroy interstitial", "load interstitial"}))
+        << "2 s after closing";
 
     Run(1.1);
     controller->ShowRewardedAd();
@@ -177,7 +182,9 @@ TEST_F(PlexaControllerTest, AdvertsAreReloadedAfterUse) {
     ads_->End(AdEnd::Failed);
     AdRequests();
     Frame();
-    EXPECT_TRUE(Logged("HandleRewardedAdFailedToShow event received with message: The advert could not be played"));
+    EXPECT_TRUE(
+        Logged("HandleRewardedAdFailedToShow event received with message: The advert could not be "
+               "played"));
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"});
 
     Run(1.1);
@@ -189,7 +196,8 @@ TEST_F(PlexaControllerTest, AdvertsAreReloadedAfterUse) {
     Run(2 - kFrame);
     EXPECT_TRUE(AdRequests().empty());
     Frame();
-    EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"}) << "and 2 s after the reward";
+    EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"})
+        << "and 2 s after the reward";
 }
 
 TEST_F(PlexaControllerTest, EveryLoadIsLoggedWithTheNetworksMessage) {
@@ -216,7 +224,8 @@ TEST_F(PlexaControllerTest, EveryLoadIsLoggedWithTheNetworksMessage) {
     }
 }
 
-TEST_F(PlexaControllerTest, VideoResultsAreLoggedAndAFinishedOneWithoutARewardComponentPaysNothing) {
+TEST_F(PlexaControllerTest,
+       VideoResultsAreLoggedAndAFinishedOneWithoutARewardComponentPaysNothing) {
     ads_->settings.mobileFill = false;
     PlexaController* controller = Started();
     struct Case {
@@ -229,8 +238,10 @@ TEST_F(PlexaControllerTest, VideoResultsAreLoggedAndAFinishedOneWithoutARewardCo
                           {AdEnd::Finished, "The ad was successfully shown.", false}};
     for (bool interstitial : {false, true}) {
         for (const Case& c : cases) {
-            if (interstitial) controller->ShowInterstitialVidro();
-            else controller->ShowVideoVidro();
+            if (interstitial)
+                controller->ShowInterstitialVidro();
+            else
+                controller->ShowVideoVidro();
             ASSERT_TRUE(ads_->Showing().has_value());
             EXPECT_EQ(ads_->Showing()->id, interstitial ? "interstitialVideo" : "rewardedVideo");
             ads_->End(c.how);

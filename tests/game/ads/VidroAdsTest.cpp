@@ -53,11 +53,16 @@ TEST_F(VidroAdsTest, APayoutIsChosenByTheObjectsNameAndTheLastButtonsName) {
         Pays pays;
     };
     const Case cases[] = {
-        {"WatchVideoSwap", "", Swaps},       {"Offer", "SwapAddButton", Swaps},
-        {"WatchVideoHints", "", Hints},      {"Offer", "HintsAddButton", Hints},
-        {"AddTime", "", Time},               {"AddTime", "SwapAddButton", Swaps},
-        {"WatchVideoSwap", "HintsAddButton", Swaps}, {"AddTime", "HintsAddButton", Hints},
-        {"Offer", "", Nothing},              {"watchvideoswap", "swapaddbutton", Nothing},
+        {"WatchVideoSwap", "", Swaps},
+        {"Offer", "SwapAddButton", Swaps},
+        {"WatchVideoHints", "", Hints},
+        {"Offer", "HintsAddButton", Hints},
+        {"AddTime", "", Time},
+        {"AddTime", "SwapAddButton", Swaps},
+        {"WatchVideoSwap", "HintsAddButton", Swaps},
+        {"AddTime", "HintsAddButton", Hints},
+        {"Offer", "", Nothing},
+        {"watchvideoswap", "swapaddbutton", Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " / " + c.button);
@@ -79,7 +84,8 @@ TEST_F(VidroAdsTest, APayoutIsChosenByTheObjectsNameAndTheLastButtonsName) {
         bool paid = c.pays != Nothing;
         EXPECT_EQ(Stored("isWatchVideoAds"), paid ? 1 : -1);
         EXPECT_EQ(gm_->isPlaying, paid);
-        EXPECT_EQ(PlayedClips(), paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
+        EXPECT_EQ(PlayedClips(),
+                  paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
     }
 }
 

@@ -112,12 +112,16 @@ TEST_F(HomeScreen, EachModeButtonRecordsItsModeAndReachesPlayFiveSecondsLater) {
         GameMode mode;
     };
     const Case cases[] = {
-        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicEasyButton", GameMode::ClassicEasy},
-        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicMediumButton", GameMode::ClassicMedium},
-        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicHardButton", GameMode::ClassicHard},
+        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicEasyButton",
+         GameMode::ClassicEasy},
+        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicMediumButton",
+         GameMode::ClassicMedium},
+        {"Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicHardButton",
+         GameMode::ClassicHard},
         {"Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/NoMistakeButton", GameMode::NoMistake},
         {"Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/ExplosionButton", GameMode::Explosion},
-        {"Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/TimeChallengeButton", GameMode::TimeChallenge},
+        {"Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/TimeChallengeButton",
+         GameMode::TimeChallenge},
     };
     GlobalValue::Mode(GameMode::Gravity);  // no home button chooses it
     for (const Case& c : cases) {
@@ -175,21 +179,24 @@ TEST_F(HomeScreen, LinksOpenOnlyWhenTheyAreWebLinks) {
     Press("Canvas/UI/Links/TwitterButton");
     EXPECT_TRUE(Clicks().empty()) << "the twitter link makes no click";
     EXPECT_TRUE(opened_.empty()) << "the placeholders are not links";
-    EXPECT_TRUE(log_.Contains("Not opening \"your facebook link\": only http and https links are opened"));
-    EXPECT_TRUE(log_.Contains("Not opening \"your twitter link\": only http and https links are opened"));
+    EXPECT_TRUE(
+        log_.Contains("Not opening \"your facebook link\": only http and https links are opened"));
+    EXPECT_TRUE(
+        log_.Contains("Not opening \"your twitter link\": only http and https links are opened"));
 
     Press("Canvas/UI/Links/RateButton");
     EXPECT_EQ(Clicks().size(), 1u);
     Home().faceBookLink = "https://example.com/onet";
     Home().Facebook();
-    EXPECT_EQ(opened_, (std::vector<std::string>{
-                           "https://play.google.com/store/apps/details?id=" + engine::AppIdentifier(),
-                           "https://example.com/onet"}));
+    EXPECT_EQ(opened_, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
+                                                     engine::AppIdentifier(),
+                                                 "https://example.com/onet"}));
 }
 
 TEST_F(HomeScreen, TheRatingLinkFollowsTheStoreHostSetting) {
     Home().storeHost = "store.example.org";
-    EXPECT_EQ(Home().RatingLink(), "https://store.example.org/store/apps/details?id=" + engine::AppIdentifier());
+    EXPECT_EQ(Home().RatingLink(),
+              "https://store.example.org/store/apps/details?id=" + engine::AppIdentifier());
 }
 
 TEST_F(HomeScreen, TheBannerComesWithTheControllersStartAndWithEveryLaterHomeScreen) {
@@ -198,7 +205,8 @@ TEST_F(HomeScreen, TheBannerComesWithTheControllersStartAndWithEveryLaterHomeScr
         for (auto& r : ads_->TakeRequests()) kinds.push_back(r.request);
         return kinds;
     };
-    EXPECT_EQ(requests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner", "load interstitial"}))
+    EXPECT_EQ(requests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner",
+                                                    "load interstitial"}))
         << "the first home screen starts before the controller is in its slot";
     Run(3.5 - 1.0 / 60 - 1e-6);
     EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden);

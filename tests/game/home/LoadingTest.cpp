@@ -16,10 +16,11 @@ protected:
     void SetUp() override {
         GameWorld::SetUp();
         world_->SetSceneList({"Home", "play"});
-        world_->SetSceneSource([](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-            out.push_back(std::make_unique<engine::Object>(name + "Root"));
-            return std::string();
-        });
+        world_->SetSceneSource(
+            [](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+                out.push_back(std::make_unique<engine::Object>(name + "Root"));
+                return std::string();
+            });
         ASSERT_TRUE(world_->LoadSceneNow("Home"));
     }
     // A label with the given animation on it, switched off until shown.

@@ -22,8 +22,10 @@ protected:
         auto* sm = o->AddComponent<SoundManager>();
         sm->musics = {{"music_calm"}, {"music_bright"}};
         sm->sounds = {{"reward"}, {"soundClick"}};
-        sm->correct = {"correct"}, sm->pick = {"pick"}, sm->wrong = {"wrong"}, sm->winning = {"winning"};
-        sm->swap = {"swap"}, sm->timerOut = {"timerOut"}, sm->gameover = {"gameover"}, sm->unlock = {"unlock"};
+        sm->correct = {"correct"}, sm->pick = {"pick"}, sm->wrong = {"wrong"},
+        sm->winning = {"winning"};
+        sm->swap = {"swap"}, sm->timerOut = {"timerOut"}, sm->gameover = {"gameover"},
+        sm->unlock = {"unlock"};
         sm->soundClick = {"soundClick"};
         Add(std::move(o));
         return sm;
@@ -70,7 +72,8 @@ TEST_F(SoundManagerTest, MusicSwitchedOffStartsSilentAndSwitchingOnGivesMusicVol
     SoundManager::SetMusicVolume(1);
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.7f);
     SoundManager::SetMusicVolume(0.15f);
-    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.15f) << "only exactly 1 stands for the configured volume";
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.15f)
+        << "only exactly 1 stands for the configured volume";
 }
 
 TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASwitchIsPressed) {
@@ -84,7 +87,8 @@ TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASw
     sm->TimerSound(2, 3);
     EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 0.7f);
     SoundManager::SetSoundVolume(1);
-    EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 1) << "a write of SoundVolume reaches the warning";
+    EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 1)
+        << "a write of SoundVolume reaches the warning";
     SoundManager::SetSoundVolume(0);
     EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 0);
 }
@@ -111,8 +115,8 @@ TEST_F(SoundManagerTest, TheWarningStartsBelowTheLowMarkAndIsNeverRestarted) {
         bool playing;
         int starts;
     };
-    const Case cases[] = {{5, false, 0}, {3, false, 0}, {2, true, 1}, {2, true, 0}, {1, true, 0},
-                          {0, true, 0},  {3, false, 0}, {2, true, 1}};
+    const Case cases[] = {{5, false, 0}, {3, false, 0}, {2, true, 1},  {2, true, 0},
+                          {1, true, 0},  {0, true, 0},  {3, false, 0}, {2, true, 1}};
     for (const Case& c : cases) {
         sm->TimerSound(c.timer, 3);
         EXPECT_EQ(sm->WarningChannel().IsPlaying(), c.playing) << c.timer;
@@ -139,7 +143,8 @@ TEST_F(SoundManagerTest, AClipHandedToTheMusicChannelReplacesTheTrack) {
     SoundManager* sm = AddSoundManager();
     SoundManager::PlayMusic(AudioClip{"music_calm"}, 0.2f);
     EXPECT_EQ(LoopOn("musicAudio")->clip, "music_calm");
-    EXPECT_FLOAT_EQ(LoopOn("musicAudio")->volume, 0.7f) << "the volume is ignored on the music channel";
+    EXPECT_FLOAT_EQ(LoopOn("musicAudio")->volume, 0.7f)
+        << "the volume is ignored on the music channel";
     SoundManager::PlayMusic("music_bright");
     EXPECT_EQ(LoopOn("musicAudio")->clip, "music_bright");
     EXPECT_EQ(audio_.Loops().size(), 1u) << "not played over the old track";
@@ -165,7 +170,8 @@ TEST_F(SoundManagerTest, WithoutASoundManagerNamesAreReportedAndClipsAreSkipped)
     SoundManager::PlayMusic(AudioClip{"music_calm"}, 1);
     SoundManager::SetMusicVolume(1);
     EXPECT_TRUE(PlayedClips().empty());
-    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"No SoundManager found", "No SoundManager found"}));
+    EXPECT_EQ(log_.Lines(),
+              (std::vector<std::string>{"No SoundManager found", "No SoundManager found"}));
 }
 
 TEST_F(SoundManagerTest, TheListenerIsAtFullVolumeFromTheFirstFrame) {
@@ -212,8 +218,10 @@ TEST(NoAudioDevice, TheGameGoesOnSilentWithOneLogLine) {
     engine::LogCapture log;
     engine::ClipLibrary clips;
     auto audio = engine::OpenAudio(false, clips);
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     EXPECT_NE(dynamic_cast<engine::SilentAudio*>(audio.get()), nullptr);
     EXPECT_EQ(log.Lines().size(), 1u);
 }
