@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/AdsCommands.h"
 #include "app/GameSession.h"
 #include "app/ScriptArgs.h"
 #include "app/StateDump.h"
@@ -32,6 +33,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     commands_["set_pref"] = bind(&ScriptDriver::SetPref);
     commands_["clear_prefs"] = bind(&ScriptDriver::ClearPrefs);
     commands_["screenshot"] = bind(&ScriptDriver::Screenshot);
+    AddAdsCommands(*this);
 }
 
 void ScriptDriver::AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }

@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/AdsCommands.h"
 #include "app/GameSession.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SilentAudio.h"
@@ -97,6 +98,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
         if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
     state["labels"] = labels;
     state["sounds"] = DumpSounds(session);
+    state["ads"] = DumpAds();
     state["log"] = log.TakeLines();
     state["errors"] = log.TakeErrors();
     return state;

@@ -1,5 +1,17 @@
 #include "game/Register.h"
 
+#include "game/home/HomeMenu.h"
+#include "game/home/Loading.h"
+#include "game/home/LoadingInGame.h"
+#include "game/home/PauseMenu.h"
+#include "game/home/Reset.h"
+
 namespace onet {
-void RegisterHomeTypes() {}
+void RegisterHomeTypes() {
+    engine::RegisterType<HomeMenu>();
+    engine::RegisterType<Loading>();
+    engine::RegisterType<LoadingInGame>();
+    engine::RegisterType<PauseMenu>();
+    engine::RegisterType<Reset>();
+}
 }  // namespace onet

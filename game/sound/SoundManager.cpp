@@ -38,7 +38,9 @@ void SoundManager::Awake() {
         PlayMusic(musics[engine::RandomRange(0, static_cast<int>(musics.size()))], musicVolume);
 }
 
-void SoundManager::Start() { engine::SetListenerVolume(1); }
+void SoundManager::Start() {
+    engine::SetListenerVolume(1);
+}
 
 void SoundManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -51,7 +53,9 @@ void SoundManager::Update(float) {
     if (gm && !gm->isPlaying && timerOutSource.IsPlaying()) timerOutSource.Stop();
 }
 
-float SoundManager::MusicVolume() { return instance ? instance->musicAudio.Volume() : 0; }
+float SoundManager::MusicVolume() {
+    return instance ? instance->musicAudio.Volume() : 0;
+}
 
 void SoundManager::SetMusicVolume(float volume) {
     if (!instance) return;
@@ -59,7 +63,9 @@ void SoundManager::SetMusicVolume(float volume) {
     instance->musicAudio.SetVolume(volume);
 }
 
-float SoundManager::SoundVolume() { return instance ? instance->soundFx.Volume() : 0; }
+float SoundManager::SoundVolume() {
+    return instance ? instance->soundFx.Volume() : 0;
+}
 
 void SoundManager::SetSoundVolume(float volume) {
     if (!instance) return;
@@ -110,14 +116,17 @@ void SoundManager::PlaySound(const engine::AudioClip& clip, engine::AudioChannel
     PlaySound(clip, audioOut, 1);
 }
 
-void SoundManager::PlaySound(const engine::AudioClip& clip, engine::AudioChannel& audioOut, float volume) {
+// Handed the music channel, a clip becomes the new track instead of playing over it.
+// Effects are played with the loudness factor SoundVolume × volume, on top of the
+// channel's own volume, so a muted effects channel stays silent either way.
+void SoundManager::PlaySound(const engine::AudioClip& clip, engine::AudioChannel& audioOut,
+                             float volume) {
     if (!clip.IsSet()) return;
     if (&audioOut == &musicAudio) {
         PlayMusic(clip, audioOut);
         return;
     }
-    // One-shots play at SoundVolume × volume; the channel's own volume is not applied a second time.
-    audioOut.PlayOneShot(clip, volume);
+    audioOut.PlayOneShot(clip, SoundVolume() * volume);
 }
 
 void SoundManager::PlayMusic(const engine::AudioClip& clip, engine::AudioChannel& audio) {

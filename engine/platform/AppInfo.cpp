@@ -1,0 +1,21 @@
+#include "engine/platform/AppInfo.h"
+
+// A packaged build passes its own identifier; development builds use ours.
+#ifndef ONET_APP_ID
+#define ONET_APP_ID "studio.onet.game"
+#endif
+#ifndef ONET_VERSION
+#define ONET_VERSION "0.0.0"
+#endif
+
+namespace engine {
+
+std::string AppVersion() {
+    return ONET_VERSION;
+}
+
+std::string AppIdentifier() {
+    return ONET_APP_ID;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "game/ads/RewardPayout.h"
+
+#include "game/control/GameManager.h"
+#include "game/progress/GlobalValue.h"
+#include "game/sound/SoundManager.h"
+
+namespace onet {
+
+void EndRewardedPause() {
+    GlobalValue::isWatchVideoAds(true);
+    if (GameManager::Instance) GameManager::Instance->isPlaying = true;
+}
+
+void PaySwaps(int num, const engine::AudioClip& soundReward) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->SwapLeft += num;
+    GlobalValue::SWAP(gm->GameMode, gm->SwapLeft);
+    SoundManager::PlaySfx(soundReward);
+    EndRewardedPause();
+}
+
+void PayHints(int num, const engine::AudioClip& soundReward) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    gm->HintLeft += num;
+    GlobalValue::HINT(gm->GameMode, gm->HintLeft);
+    SoundManager::PlaySfx(soundReward);
+    EndRewardedPause();
+}
+
+}  // namespace onet

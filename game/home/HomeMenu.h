@@ -1,0 +1,60 @@
+#pragma once
+// The home screen's controller: its panels, the music and sound switches, the
+// rating and social links, the version label, and the six mode buttons that
+// record the mode and leave for the play screen.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameTypes.h"
+
+namespace onet {
+
+class HomeMenu : public engine::Component {
+    ONET_COMPONENT(HomeMenu)
+public:
+    engine::Object* UI = nullptr;
+    engine::Object* Classic = nullptr;
+    engine::Object* Arcade = nullptr;
+    engine::Object* Loading = nullptr;
+    std::string faceBookLink = "your facebook link";
+    std::string twitterLink = "your twitter link";
+    engine::Image* Sound = nullptr;
+    engine::Sprite soundOff, soundOn;
+    engine::Image* Music = nullptr;
+    engine::Sprite musicOff, musicOn;
+    engine::Text* version = nullptr;
+    // The application store the rating link goes to.
+    std::string storeHost = "play.google.com";
+
+    static void Describe(engine::Schema<HomeMenu>& s);
+    std::string Validate() const override;
+
+    void Facebook();
+    void Twitter();
+    void RateGame();
+    void TurnMusic();
+    void TurnSound();
+    void OpenClassicEasy();
+    void OpenClassicMedium();
+    void OpenClassicHard();
+    void OpenArcadeNoMistake();
+    void OpenArcadeExplosion();
+    void OpenArcadeTimeChallenge();
+    void LoadPlay();
+
+    // The store page of this application, where players rate it.
+    std::string RatingLink() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OpenMode(GameMode mode);
+    engine::Routine LoadScene();
+};
+
+}  // namespace onet

@@ -1,0 +1,28 @@
+#pragma once
+// The home screen's loading text: "LOADING" with one to three dots, a frame
+// every quarter second, starting afresh each time its object is shown.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Text.h"
+
+namespace onet {
+
+class Loading : public engine::Component {
+    ONET_COMPONENT(Loading)
+public:
+    engine::Text* text = nullptr;
+
+    static void Describe(engine::Schema<Loading>& s) { s.Field("text", &Loading::text); }
+
+protected:
+    void OnEnable() override { StartRoutine(LoadingCo()); }
+
+private:
+    engine::Routine LoadingCo();
+    void Write(const char* frame);
+
+    // Fixed by the animation itself; scenes can't change it.
+    float time = 0.25f;
+};
+
+}  // namespace onet

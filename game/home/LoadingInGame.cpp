@@ -1,0 +1,34 @@
+#include "game/home/LoadingInGame.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace onet {
+
+void LoadingInGame::Start() {
+    StartRoutine(LoadInGame());
+    StartRoutine(InGame());
+}
+
+void LoadingInGame::Write(const char* frame) {
+    if (loadingText) loadingText->text = frame;
+}
+
+// The scene's own text stays for the first half second.
+engine::Routine LoadingInGame::LoadInGame() {
+    co_await engine::Seconds(0.5);
+    for (;;) {
+        for (const char* frame : {"LOADING\n.", "LOADING\n..", "LOADING\n...", "LOADING"}) {
+            Write(frame);
+            co_await engine::Seconds(0.5);
+        }
+    }
+}
+
+engine::Routine LoadingInGame::InGame() {
+    int seconds = engine::RandomRange(6, 15);
+    co_await engine::Seconds(seconds);
+    GetWorld()->LoadScene(1);
+}
+
+}  // namespace onet

@@ -1,0 +1,30 @@
+#pragma once
+// A loading text with its dots on a second line, and a timed load of the scene
+// at position 1 of the scene list after a random wait of 6 to 14 whole seconds.
+// Both start once, when the component starts; leaving the scene first cancels
+// the load.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Text.h"
+
+namespace onet {
+
+class LoadingInGame : public engine::Component {
+    ONET_COMPONENT(LoadingInGame)
+public:
+    engine::Text* loadingText = nullptr;
+
+    static void Describe(engine::Schema<LoadingInGame>& s) {
+        s.Field("loadingText", &LoadingInGame::loadingText);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine LoadInGame();
+    engine::Routine InGame();
+    void Write(const char* frame);
+};
+
+}  // namespace onet

@@ -1,0 +1,28 @@
+#pragma once
+// The play screen's pause panel: its pause face and shop face, and the height
+// of its swap and hint group, chosen from the screen's aspect ratio each time
+// the panel is shown.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+
+namespace onet {
+
+class PauseMenu : public engine::Component {
+    ONET_COMPONENT(PauseMenu)
+public:
+    engine::Object* swapsHintsObj = nullptr;
+    engine::Object* pausePanel = nullptr;
+    engine::Object* shopPanel = nullptr;
+
+    static void Describe(engine::Schema<PauseMenu>& s);
+
+    void SetData();
+    void ShopButton();
+    void BackButton();
+
+protected:
+    // The panel always opens on its pause face.
+    void OnEnable() override;
+};
+
+}  // namespace onet

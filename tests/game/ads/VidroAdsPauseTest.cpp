@@ -1,0 +1,108 @@
+// The pause panel's video buttons: straight to the video network, paid by the
+// button's own name.
+#include <gtest/gtest.h>
+
+#include "game/ads/VidroAdsPause.h"
+#include "game/control/GameManager.h"
+#include "game/sound/SoundManager.h"
+#include "tests/game/GameWorld.h"
+
+namespace onet {
+namespace {
+
+using engine::AdEnd;
+
+class VidroAdsPauseTest : public testing::GameWorld {
+protected:
+    void SetUp() override {
+        GameWorld::SetUp();
+        auto o = Make("Managers");
+        o->AddComponent<SoundManager>();
+        gm_ = o->AddComponent<GameManager>();
+        Add(std::move(o));
+        gm_->GameMode = "Arcade Explosion";
+    }
+    VidroAdsPause* AddButton(const std::string& name) {
+        auto o = Make(name);
+        auto* button = o->AddComponent<VidroAdsPause>();
+        button->soundReward = {"reward"};
+        Add(std::move(o));
+        return button;
+    }
+    GameManager* gm_ = nullptr;
+};
+
+TEST_F(VidroAdsPauseTest, AFinishedVideoPaysByTheButtonsOwnName) {
+    struct Case {
+        const char* name;
+        AdEnd how;
+        int swaps, hints;
+    };
+    const Case cases[] = {
+        {"SwapAddButton", AdEnd::Finished, 1, 0}, {"HintsAddButton", AdEnd::Finished, 0, 1},
+        {"SwapAddButton", AdEnd::Skipped, 0, 0},  {"HintsAddButton", AdEnd::Failed, 0, 0},
+        {"SwapAddButton", AdEnd::Closed, 0, 0},   {"WatchVideoSwap", AdEnd::Finished, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(c.how)));
+        gm_->SwapLeft = 0, gm_->HintLeft = 0, gm_->isPlaying = false;
+        store_->DeleteAll();
+        VidroAdsPause* button = AddButton(c.name);
+        button->ShowRewardVideo();
+        ASSERT_TRUE(ads_->Showing().has_value());
+        EXPECT_EQ(ads_->Showing()->id, "rewardedVideo");
+        ads_->End(c.how);
+        audio_.TakePlayed();
+        Frame();
+        bool paid = c.swaps + c.hints > 0;
+        EXPECT_EQ(gm_->SwapLeft, c.swaps);
+        EXPECT_EQ(gm_->HintLeft, c.hints);
+        EXPECT_EQ(store_->GetInt("Arcade ExplosionSWAP", -1), c.swaps ? 1 : -1);
+        EXPECT_EQ(store_->GetInt("Arcade ExplosionHINT", -1), c.hints ? 1 : -1);
+        EXPECT_EQ(store_->GetInt("Arcade ExplosionisWatchVideoAds", -1), paid ? 1 : -1);
+        EXPECT_EQ(gm_->isPlaying, paid) << "an unpaid video leaves the clock as it was";
+        EXPECT_EQ(PlayedClips(),
+                  paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(VidroAdsPauseTest, TheAmountsComeFromTheScene) {
+    VidroAdsPause* button = AddButton("SwapAddButton");
+    button->swapReward = 3;
+    gm_->SwapLeft = 2;
+    button->ShowRewardedAd();
+    ads_->End(AdEnd::Finished);
+    Frame();
+    EXPECT_EQ(gm_->SwapLeft, 5);
+    EXPECT_EQ(store_->GetInt("Arcade ExplosionSWAP", -1), 5);
+}
+
+TEST_F(VidroAdsPauseTest, NothingShowsWhenThePlacementIsNotReady) {
+    ads_->settings.videoReady = false;
+    AddButton("SwapAddButton")->ShowRewardedAd();
+    AddButton("HintsAddButton")->ShowNormalAd();
+    EXPECT_FALSE(ads_->Showing().has_value());
+    EXPECT_TRUE(AdRequests().empty());
+}
+
+TEST_F(VidroAdsPauseTest, TheDefaultPlacementPaysNothing) {
+    AddButton("SwapAddButton")->ShowNormalAd();
+    ASSERT_TRUE(ads_->Showing().has_value());
+    EXPECT_EQ(ads_->Showing()->id, "");
+    ads_->End(AdEnd::Finished);
+    Frame();
+    EXPECT_EQ(gm_->SwapLeft, 0);
+}
+
+TEST_F(VidroAdsPauseTest, AResultArrivingAfterTheButtonIsGonePaysNothing) {
+    VidroAdsPause* button = AddButton("SwapAddButton");
+    button->ShowRewardedAd();
+    world_->Destroy(button->GetObject());
+    Frame();
+    ads_->End(AdEnd::Finished);
+    Frame();
+    EXPECT_EQ(gm_->SwapLeft, 0);
+}
+
+}  // namespace
+}  // namespace onet

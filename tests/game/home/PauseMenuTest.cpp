@@ -1,0 +1,133 @@
+// The pause panel's placement of its swap and hint group, its two faces with
+// the banner, and the reset of stored progress.
+#include <gtest/gtest.h>
+
+#include "game/ads/PlexaController.h"
+#include "game/control/GameManager.h"
+#include "game/home/PauseMenu.h"
+#include "game/home/Reset.h"
+#include "game/sound/SoundManager.h"
+#include "tests/game/GameWorld.h"
+
+namespace onet {
+namespace {
+
+class PauseMenuTest : public testing::GameWorld {
+protected:
+    // The pause panel, hidden until shown, with its faces and its group at (0, 0).
+    PauseMenu* AddPausePanel() {
+        auto o = Make("Pause");
+        o->SetActive(false);
+        auto* menu = o->AddComponent<PauseMenu>();
+        menu->pausePanel = o->AddChild(Make("Card"));
+        menu->shopPanel = o->AddChild(Make("Shop"));
+        menu->swapsHintsObj = o->AddChild(Make("SwapsHints"));
+        panel_ = Add(std::move(o));
+        return menu;
+    }
+    void AddAdController() {
+        auto o = Make("PlexaController");
+        o->AddComponent<PlexaController>();
+        Add(std::move(o));
+        Run(1.1);  // started, banner loaded
+    }
+    engine::Object* panel_ = nullptr;
+};
+
+TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
+    struct Case {
+        int width, height;
+        const char* label;  // "" when no row holds
+        float y;
+    };
+    const Case cases[] = {
+        {1080, 1920, "9:16", 670}, {1080, 2160, "9:18", 670}, {1080, 2340, "9:19", 670},
+        {1080, 2520, "9:21", 670}, {1000, 2250, "9:20", 670}, {1000, 2000, "9:18", 670},
+        {1080, 1980, "9:17", 670}, {1000, 1650, "3:5", 620},  {800, 1280, "10:16", 590},
+        {640, 960, "2:3", 555},    {768, 1024, "3:4", 490},   {1536, 2048, "3:4", 490},
+        {1000, 2101, "9:19", 670},  // as a float the ratio is just above 2.101
+        {1000, 2201, "9:19", 670},  // and here just below 2.201
+        {1000, 1301, "", 0},       {1080, 1080, "", 0},       {1920, 1080, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        world_ = std::make_unique<engine::World>();
+        world_->SetScreenSize(c.width, c.height);
+        PauseMenu* menu = AddPausePanel();
+        engine::LogCapture log;
+        panel_->SetActive(true);
+        std::vector<std::string> expected;
+        if (*c.label) expected.push_back(c.label);
+        EXPECT_EQ(log.Lines(), expected);
+        engine::Vec2 at = menu->swapsHintsObj->Rect().anchoredPosition;
+        EXPECT_EQ(at, (*c.label ? engine::Vec2{-300, c.y} : engine::Vec2{0, 0}));
+    }
+}
+
+TEST_F(PauseMenuTest, TheShopFaceHidesTheBannerAndTheBackButtonShowsIt) {
+    AddAdController();
+    PlexaController::instance->ShowBanner();
+    PauseMenu* menu = AddPausePanel();
+    panel_->SetActive(true);
+    ASSERT_EQ(ads_->Banner(), engine::BannerState::Shown);
+    menu->ShopButton();
+    EXPECT_FALSE(menu->pausePanel->ActiveSelf());
+    EXPECT_TRUE(menu->shopPanel->ActiveSelf());
+    EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden);
+    menu->BackButton();
+    EXPECT_TRUE(menu->pausePanel->ActiveSelf());
+    EXPECT_FALSE(menu->shopPanel->ActiveSelf());
+    EXPECT_EQ(ads_->Banner(), engine::BannerState::Shown);
+}
+
+TEST_F(PauseMenuTest, ThePanelAlwaysOpensOnItsPauseFace) {
+    AddAdController();
+    PauseMenu* menu = AddPausePanel();
+    panel_->SetActive(true);
+    menu->ShopButton();
+    AdRequests();
+    panel_->SetActive(false);
+    EXPECT_TRUE(AdRequests().empty()) << "leaving by hiding the panel asks for no banner";
+    panel_->SetActive(true);
+    EXPECT_TRUE(menu->pausePanel->ActiveSelf());
+    EXPECT_FALSE(menu->shopPanel->ActiveSelf());
+}
+
+TEST_F(PauseMenuTest, WithoutAnAdControllerTheFacesStillSwitch) {
+    PauseMenu* menu = AddPausePanel();
+    panel_->SetActive(true);
+    menu->ShopButton();
+    EXPECT_TRUE(menu->shopPanel->ActiveSelf());
+    menu->BackButton();
+    EXPECT_TRUE(menu->pausePanel->ActiveSelf());
+}
+
+TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
+    auto managers = Make("Managers");
+    auto* sound = managers->AddComponent<SoundManager>();
+    sound->soundClick = {"soundClick"};
+    auto* gm = managers->AddComponent<GameManager>();
+    auto* reset = managers->AddComponent<Reset>();
+    Add(std::move(managers));
+    Frame();
+    gm->GameMode = "Classic Easy";
+    gm->SwapLeft = 4, gm->HintLeft = 2, gm->Score = 120;
+    GlobalValue::isMusic = false;
+    GlobalValue::Mode(GameMode::Explosion);
+    store_->SetInt("Classic EasyReach", 3);
+    store_->SetInt("Arcade ExplosionSWAP", 5);
+    audio_.TakePlayed();
+
+    reset->ResetAll();
+    EXPECT_TRUE(store_->All().empty());
+    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"soundClick"});
+    EXPECT_EQ(gm->SwapLeft, 4);
+    EXPECT_EQ(gm->HintLeft, 2);
+    EXPECT_EQ(gm->Score, 120);
+    EXPECT_FALSE(GlobalValue::isMusic);
+    EXPECT_EQ(GlobalValue::gameMode, GameMode::Explosion);
+    EXPECT_FALSE(world_->HasPendingLoad()) << "no scene is reloaded";
+}
+
+}  // namespace
+}  // namespace onet
