@@ -61,23 +61,34 @@ bool ReadComponent(Object& o, const Json& j, ReadContext& ctx, std::string& erro
     return true;
 }
 
-// Overrides on a template copy: {"TypeName": {field: value}} applied to the
-// first component of that type on the copy's root.
+// Overrides on a template copy: {"Type": {field: value}} applies to the first
+// component of that type on the copy's root, {"Child/Path:Type": {...}} to one
+// on an object inside the copy.
 bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& error) {
     if (!set.is_object()) {
         error = Where(ctx) + "\"set\" must map component types to their fields";
         return false;
     }
-    for (auto& [typeName, fields] : set.items()) {
+    for (auto& [key, fields] : set.items()) {
+        std::string typeName = key;
+        Object* holder = &o;
+        if (auto colon = key.rfind(':'); colon != std::string::npos) {
+            typeName = key.substr(colon + 1);
+            holder = o.FindPath(key.substr(0, colon));
+            if (!holder) {
+                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template does not have";
+                return false;
+            }
+        }
         Component* target = nullptr;
-        for (auto& c : o.Components())
-            if (c->Type() && c->Type()->name == typeName) target = c.get();
+        for (auto& c : holder->Components())
+            if (!target && c->Type() && c->Type()->name == typeName) target = c.get();
         if (!target) {
-            error = Where(ctx) + "\"set\" names " + typeName + ", which the template's root does not carry";
+            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" does not carry";
             return false;
         }
         if (!fields.is_object()) {
-            error = Where(ctx) + "\"set\"." + typeName + " must be an object of fields";
+            error = Where(ctx) + "\"set\"." + key + " must be an object of fields";
             return false;
         }
         if (!ReadComponentFields(*target, *target->Type(), fields, ctx, error)) return false;
