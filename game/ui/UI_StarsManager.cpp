@@ -50,16 +50,16 @@ void UI_StarsManager::Update(float dt) {
 
 void UI_StarsManager::CheckStar() {
     // The thresholds read the bar as drawn, so a star counts once it is visibly reached.
-    if (percent >= 0.98) {
+    if (percent >= 0.98f) {
         is3Stars_ = true;
         if (GameManager* gm = GameManager::Instance) {
             gm->SwapLeft += swapRewardIf3Stars;
             gm->HintLeft += hintsRewardIf3Stars;
         }
         numberStar_ = 3;
-    } else if (percent >= 0.65) {
+    } else if (percent >= 0.65f) {
         numberStar_ = 2;
-    } else if (percent >= 0.3) {
+    } else if (percent >= 0.3f) {
         numberStar_ = 1;
     }
 }
