@@ -17,10 +17,14 @@ void GameMode_Classic::Describe(engine::Schema<GameMode_Classic>& s) {
 }
 
 std::string GameMode_Classic::Validate() const {
-    if (GameModeName.empty()) return "GameModeName is empty: it prefixes every stored key of the mode";
-    if (Levels.empty()) return "the level set \"" + GameModeName + "\" has no levels (Levels is empty)";
+    if (GameModeName.empty())
+        return "GameModeName is empty: it prefixes every stored key of the mode";
+    if (Levels.empty())
+        return "the level set \"" + GameModeName + "\" has no levels (Levels is empty)";
     for (size_t k = 0; k < Levels.size(); ++k)
-        if (!Levels[k]) return "Levels entry " + std::to_string(k) + " (level " + std::to_string(k + 1) + ") is empty";
+        if (!Levels[k])
+            return "Levels entry " + std::to_string(k) + " (level " + std::to_string(k + 1) +
+                   ") is empty";
     return {};
 }
 
@@ -46,7 +50,8 @@ void GameMode_Classic::CheckLevel() {
     // A stored level beyond the set plays its last board; zero or below plays the first.
     long last = static_cast<long>(Levels.size()) - 1;
     long index = std::clamp(static_cast<long>(GameManager::Instance->CurrentLevel) - 1, 0L, last);
-    if (HandleGameplay* board = Levels[static_cast<size_t>(index)]) board->GetObject()->SetActive(true);
+    if (HandleGameplay* board = Levels[static_cast<size_t>(index)])
+        board->GetObject()->SetActive(true);
 }
 
 }  // namespace onet

@@ -1,4 +1,5 @@
 #include "game/Register.h"
+
 #include "game/progress/GameModeManager.h"
 #include "game/progress/GameMode_Classic.h"
 

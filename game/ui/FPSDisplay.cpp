@@ -10,7 +10,9 @@ void FPSDisplay::Describe(engine::Schema<FPSDisplay>&) {}
 
 namespace {
 // Halves round away from zero, as a display of "0.0" or "0." does.
-double RoundTo(double value, double step) { return std::round(value / step) * step; }
+double RoundTo(double value, double step) {
+    return std::round(value / step) * step;
+}
 }  // namespace
 
 std::string FPSDisplay::Format(float deltaTime) {
@@ -28,7 +30,9 @@ std::string FPSDisplay::Format(float deltaTime) {
     return std::string(msText) + " ms (" + fpsText + " fps)";
 }
 
-void FPSDisplay::Start() { fpstxt = GetObject()->GetComponent<engine::Text>(); }
+void FPSDisplay::Start() {
+    fpstxt = GetObject()->GetComponent<engine::Text>();
+}
 
 // The engine draws once after every frame, so the label is written once per frame.
 void FPSDisplay::Update(float dt) {

@@ -5,7 +5,9 @@
 namespace onet {
 
 void GUI_STARTGAME::Describe(engine::Schema<GUI_STARTGAME>& s) {
-    s.Field("mode", &GUI_STARTGAME::mode).Field("level", &GUI_STARTGAME::level).Field("message", &GUI_STARTGAME::message);
+    s.Field("mode", &GUI_STARTGAME::mode)
+        .Field("level", &GUI_STARTGAME::level)
+        .Field("message", &GUI_STARTGAME::message);
 }
 
 void GUI_STARTGAME::OnEnable() {

@@ -16,7 +16,8 @@ public:
     static void Describe(engine::Schema<GUI_STARTGAME>& s);
 
 protected:
-    // Filled the first time the panel is shown; by then the level set has filled the game controller.
+    // Filled the first time the panel is shown; by then the level set has filled the game
+    // controller.
     void OnEnable() override;
 
 private:

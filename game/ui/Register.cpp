@@ -1,4 +1,5 @@
 #include "game/Register.h"
+
 #include "game/ui/FPSDisplay.h"
 #include "game/ui/GUI_STARTGAME.h"
 #include "game/ui/GUI_Success.h"

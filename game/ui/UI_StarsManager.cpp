@@ -37,7 +37,8 @@ void UI_StarsManager::Update(float dt) {
     GameManager* gm = GameManager::Instance;
     int points = gm ? gm->Score - offet : 0;
     // A board without tiles has nothing to earn: any point fills the bar.
-    float target = maxPoint > 0 ? static_cast<float>(static_cast<double>(points) / maxPoint) : (points > 0 ? 1.0f : 0.0f);
+    float target = maxPoint > 0 ? static_cast<float>(static_cast<double>(points) / maxPoint)
+                                : (points > 0 ? 1.0f : 0.0f);
     target = engine::Clamp01(target);
     engine::Vec3 scale = StarBar->LocalScale();
     float t = engine::Clamp01(speed * dt);

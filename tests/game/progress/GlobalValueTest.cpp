@@ -1,5 +1,3 @@
-#include "game/progress/GlobalValue.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "game/Register.h"
 #include "game/control/GameManager.h"
+#include "game/progress/GlobalValue.h"
 
 namespace onet {
 namespace {
@@ -20,7 +19,8 @@ protected:
         GlobalValue::ResetSession();
         engine::SetActiveStore(store_.get());
         // isWatchVideoAds is keyed by the game in progress.
-        game_ = world_.AddRoot(std::make_unique<engine::Object>("Managers"))->AddComponent<GameManager>();
+        game_ = world_.AddRoot(std::make_unique<engine::Object>("Managers"))
+                    ->AddComponent<GameManager>();
         game_->GameMode = "Classic Easy";
     }
     void TearDown() override { engine::SetActiveStore(nullptr); }
@@ -87,7 +87,8 @@ TEST_F(GlobalValueTest, ReachingLevelOneClearsTheVideoFlagOfTheGameInProgress) {
     GlobalValue::Reach("Arcade Explosion", 1);
     EXPECT_FALSE(GlobalValue::isWatchVideoAds());
     // The flag's key comes from GameManager.GameMode, never from the argument.
-    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Arcade ExplosionReach", 1}, {"Classic EasyisWatchVideoAds", 0}}));
+    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Arcade ExplosionReach", 1},
+                                                    {"Classic EasyisWatchVideoAds", 0}}));
 }
 
 TEST_F(GlobalValueTest, ResetModeGoesBackToLevelOneWithNoScoreAndKeepsTheRest) {

@@ -30,14 +30,16 @@ std::vector<GameMode_Classic*> AllSets(PlaySession& play) {
     GameModeManager* picker = play.World().FindObjectOfType<GameModeManager>();
     EXPECT_NE(picker, nullptr);
     std::vector<GameMode_Classic*> sets;
-    for (engine::Object* o : {picker->_ClassicEasy, picker->_ClassicMedium, picker->_ClassicHard,
-                              picker->ArcadeNoMistake, picker->ArcadeExplosion, picker->ArcadeTimeChallenge})
+    for (engine::Object* o :
+         {picker->_ClassicEasy, picker->_ClassicMedium, picker->_ClassicHard,
+          picker->ArcadeNoMistake, picker->ArcadeExplosion, picker->ArcadeTimeChallenge})
         sets.push_back(o->GetComponent<GameMode_Classic>());
     return sets;
 }
 
 // Switches one board on alone, lets it deal, and checks what it built.
-void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board, const std::string& where) {
+void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board,
+                const std::string& where) {
     SCOPED_TRACE(where);
     set.SetEnabled(false);  // its start would switch on the stored level instead
     set.GetObject()->SetActive(true);
@@ -53,20 +55,26 @@ void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board,
     for (OnetItem* t : tiles) (t->IsLocked() ? locked : free)[t->ID]++;
     int pictures = std::min(board.maxTypeOfItems, static_cast<int>(board.itemSprites.size()));
     EXPECT_EQ(static_cast<int>(free.size()), pictures);
-    for (auto& [id, count] : free) EXPECT_TRUE(count >= 2 && count % 2 == 0) << "picture " << id << ": " << count;
+    for (auto& [id, count] : free)
+        EXPECT_TRUE(count >= 2 && count % 2 == 0) << "picture " << id << ": " << count;
     int lockedTiles = 0;
     for (auto& [id, count] : locked) lockedTiles += count;
-    EXPECT_EQ(lockedTiles, board.Mode == GameMode::Explosion ? 2 * board.ArcadeExplosionItemsLockedCouple : 0);
+    EXPECT_EQ(lockedTiles,
+              board.Mode == GameMode::Explosion ? 2 * board.ArcadeExplosionItemsLockedCouple : 0);
 
     // The grid stands inside the board's frame and on the screen's width.
     engine::WorldRect frame = engine::WorldRectOf(*board.GetObject());
     const float slack = 1e-3f;
     for (OnetItem* t : tiles) {
         engine::WorldRect cell = engine::WorldRectOf(*t->GetObject());
-        EXPECT_GE(cell.center.x - cell.size.x / 2, frame.center.x - frame.size.x / 2 - slack) << t->GetObject()->Name();
-        EXPECT_LE(cell.center.x + cell.size.x / 2, frame.center.x + frame.size.x / 2 + slack) << t->GetObject()->Name();
-        EXPECT_LE(cell.center.y + cell.size.y / 2, frame.center.y + frame.size.y / 2 + slack) << t->GetObject()->Name();
-        EXPECT_GE(cell.center.y - cell.size.y / 2, frame.center.y - frame.size.y / 2 - slack) << t->GetObject()->Name();
+        EXPECT_GE(cell.center.x - cell.size.x / 2, frame.center.x - frame.size.x / 2 - slack)
+            << t->GetObject()->Name();
+        EXPECT_LE(cell.center.x + cell.size.x / 2, frame.center.x + frame.size.x / 2 + slack)
+            << t->GetObject()->Name();
+        EXPECT_LE(cell.center.y + cell.size.y / 2, frame.center.y + frame.size.y / 2 + slack)
+            << t->GetObject()->Name();
+        EXPECT_GE(cell.center.y - cell.size.y / 2, frame.center.y - frame.size.y / 2 - slack)
+            << t->GetObject()->Name();
     }
 
     board.GetObject()->SetActive(false);
@@ -77,7 +85,8 @@ void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board,
 
 TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenShape) {
     // 9:16, 9:20, 10:16, 2:3 and 3:4: the last three shrink the cells and the last two add columns.
-    const std::pair<int, int> screens[] = {{1080, 1920}, {1080, 2400}, {1200, 1920}, {1280, 1920}, {1536, 2048}};
+    const std::pair<int, int> screens[] = {
+        {1080, 1920}, {1080, 2400}, {1200, 1920}, {1280, 1920}, {1536, 2048}};
     for (auto [w, h] : screens) {
         std::string screen = std::to_string(w) + "x" + std::to_string(h);
         PlaySession play(w, h);
@@ -85,7 +94,8 @@ TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenSha
         play.Frames(1);
         std::vector<GameMode_Classic*> sets = AllSets(play);
         for (GameMode_Classic* set : sets) set->GetObject()->SetActive(false);
-        for (HandleGameplay* b : play.World().FindObjectsOfType<HandleGameplay>()) b->GetObject()->SetActive(false);
+        for (HandleGameplay* b : play.World().FindObjectsOfType<HandleGameplay>())
+            b->GetObject()->SetActive(false);
         for (GameMode_Classic* set : sets)
             for (size_t k = 0; k < set->Levels.size(); ++k)
                 CheckBoard(play, *set, *set->Levels[k],
@@ -114,10 +124,14 @@ TEST(LevelData, TheSetsRiseInDifficultyAndShowEveryRule) {
         const HandleGameplay& last = *set->Levels.back();
         auto tiles = [](const HandleGameplay& b) {
             switch (b.matrixSize) {
-                case MatrixSize::Large: return MatrixDefault::LargeRow * MatrixDefault::LargeColumn;
-                case MatrixSize::Medium: return MatrixDefault::MediumRow * MatrixDefault::MediumColumn;
-                case MatrixSize::Small: return MatrixDefault::SmallRow * MatrixDefault::SmallColumn;
-                default: return b.rowItems * b.columnItem;
+                case MatrixSize::Large:
+                    return MatrixDefault::LargeRow * MatrixDefault::LargeColumn;
+                case MatrixSize::Medium:
+                    return MatrixDefault::MediumRow * MatrixDefault::MediumColumn;
+                case MatrixSize::Small:
+                    return MatrixDefault::SmallRow * MatrixDefault::SmallColumn;
+                default:
+                    return b.rowItems * b.columnItem;
             }
         };
         EXPECT_GT(tiles(last), tiles(first));
@@ -126,23 +140,28 @@ TEST(LevelData, TheSetsRiseInDifficultyAndShowEveryRule) {
         for (size_t k = 0; k < set->Levels.size(); ++k) {
             const HandleGameplay& b = *set->Levels[k];
             EXPECT_EQ(b.Mode, modeOf[set->GameModeName]) << "level " << k + 1;
-            EXPECT_FALSE(b.GetObject()->ActiveSelf()) << "level " << k + 1 << " must start switched off";
+            EXPECT_FALSE(b.GetObject()->ActiveSelf())
+                << "level " << k + 1 << " must start switched off";
             if (b._ArcadeGravityDirection != ArcadeGravityDirection::None) {
                 someGravity = true;
                 directions.insert(b._ArcadeGravityDirection);
             }
             if (k > 0 && (b.Mode == GameMode::Explosion || b.Mode == GameMode::TimeChallenge)) {
-                EXPECT_GE(b.ArcadeExplosionItems, set->Levels[k - 1]->ArcadeExplosionItems) << "level " << k + 1;
+                EXPECT_GE(b.ArcadeExplosionItems, set->Levels[k - 1]->ArcadeExplosionItems)
+                    << "level " << k + 1;
             }
             if (k > 0 && b.Mode == GameMode::Explosion) {
-                EXPECT_GE(b.ArcadeExplosionItemsLockedCouple, set->Levels[k - 1]->ArcadeExplosionItemsLockedCouple);
+                EXPECT_GE(b.ArcadeExplosionItemsLockedCouple,
+                          set->Levels[k - 1]->ArcadeExplosionItemsLockedCouple);
             }
         }
         EXPECT_TRUE(someGravity);
-        EXPECT_FALSE(first._ArcadeGravityDirection != ArcadeGravityDirection::None) << "level 1 has no falling tiles";
+        EXPECT_FALSE(first._ArcadeGravityDirection != ArcadeGravityDirection::None)
+            << "level 1 has no falling tiles";
         if (first.Mode == GameMode::Explosion) {
             EXPECT_GE(first.ArcadeExplosionItemsLockedCouple, 1);
-            EXPECT_LT(first.ArcadeExplosionItemsLockedCouple, last.ArcadeExplosionItemsLockedCouple);
+            EXPECT_LT(first.ArcadeExplosionItemsLockedCouple,
+                      last.ArcadeExplosionItemsLockedCouple);
         }
         if (first.Mode == GameMode::Explosion || first.Mode == GameMode::TimeChallenge) {
             EXPECT_LT(first.ArcadeExplosionItems, last.ArcadeExplosionItems);
@@ -167,8 +186,9 @@ protected:
     std::string ReadSet(const std::string& name) {
         engine::TemplateLibrary templates(assets_.Path());
         std::vector<std::unique_ptr<engine::Object>> out;
-        std::string scene = R"({"objects": [{"name": "Canvas", "children": [{"template": "levels/)" + name +
-                            R"(", "name": ")" + name + R"("}]}]})";
+        std::string scene =
+            R"({"objects": [{"name": "Canvas", "children": [{"template": "levels/)" + name +
+            R"(", "name": ")" + name + R"("}]}]})";
         return engine::ReadSceneText(scene, "play.json", templates, out);
     }
     testing::TempDir assets_;
@@ -188,26 +208,37 @@ TEST_F(BadLevelData, ASetWithoutLevelsIsRefusedByName) {
 }
 
 TEST_F(BadLevelData, ALevelThatIsNotABoardIsRefusedWithItsPlace) {
-    WriteLevels("NotABoard", std::string(R"({"name": "NotABoard", "components": [
+    WriteLevels("NotABoard",
+                std::string(R"({"name": "NotABoard", "components": [
       {"type": "GameMode_Classic", "GameModeName": "Classic Odd", "Levels": ["Level01", "Title"]}],
-      "children": [)") + kBoard + R"(, {"name": "Title", "components": [{"type": "Text", "text": "hi"}]}]})");
+      "children": [)") +
+                    kBoard +
+                    R"(, {"name": "Title", "components": [{"type": "Text", "text": "hi"}]}]})");
     std::string error = ReadSet("NotABoard");
     EXPECT_NE(error.find("levels/NotABoard.json"), std::string::npos) << error;
     EXPECT_NE(error.find("GameMode_Classic.Levels"), std::string::npos) << error;
-    EXPECT_NE(error.find("\"NotABoard/Title\" has no component of the needed type"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"NotABoard/Title\" has no component of the needed type"),
+              std::string::npos)
+        << error;
 }
 
 TEST_F(BadLevelData, AMissingLevelOrAnEmptyEntryIsRefused) {
     WriteLevels("Dangling", std::string(R"({"name": "Dangling", "components": [
-      {"type": "GameMode_Classic", "Levels": ["Level01", "Level02"]}], "children": [)") + kBoard + "]}");
-    EXPECT_NE(ReadSet("Dangling").find("dangling reference: no object at \"Level02\""), std::string::npos);
+      {"type": "GameMode_Classic", "Levels": ["Level01", "Level02"]}], "children": [)") +
+                                kBoard + "]}");
+    EXPECT_NE(ReadSet("Dangling").find("dangling reference: no object at \"Level02\""),
+              std::string::npos);
     WriteLevels("Hole", std::string(R"({"name": "Hole", "components": [
-      {"type": "GameMode_Classic", "Levels": ["Level01", null]}], "children": [)") + kBoard + "]}");
-    EXPECT_NE(ReadSet("Hole").find("Levels entry 1 (level 2) is empty"), std::string::npos) << ReadSet("Hole");
+      {"type": "GameMode_Classic", "Levels": ["Level01", null]}], "children": [)") +
+                            kBoard + "]}");
+    EXPECT_NE(ReadSet("Hole").find("Levels entry 1 (level 2) is empty"), std::string::npos)
+        << ReadSet("Hole");
 }
 
 TEST_F(BadLevelData, ABoardBeyondTheDealLimitsIsRefusedInItsLevelFile) {
-    WriteLevels("Odd", R"({"name": "Odd", "components": [{"type": "GameMode_Classic", "Levels": ["Level01"]}],
+    WriteLevels(
+        "Odd",
+        R"({"name": "Odd", "components": [{"type": "GameMode_Classic", "Levels": ["Level01"]}],
       "children": [{"template": "templates/Board", "name": "Level01", "active": false,
         "set": {"HandleGameplay": {"rowItems": 3, "columnItem": 3}}}]})");
     std::string error = ReadSet("Odd");
@@ -217,16 +248,19 @@ TEST_F(BadLevelData, ABoardBeyondTheDealLimitsIsRefusedInItsLevelFile) {
 
 TEST_F(BadLevelData, ThePickerNeedsALevelSetForEveryMode) {
     WriteLevels("One", std::string(R"({"name": "One", "components": [
-      {"type": "GameMode_Classic", "Levels": ["Level01"]}], "children": [)") + kBoard + "]}");
+      {"type": "GameMode_Classic", "Levels": ["Level01"]}], "children": [)") +
+                           kBoard + "]}");
     engine::TemplateLibrary templates(assets_.Path());
     auto read = [&](const std::string& fields) {
         std::vector<std::unique_ptr<engine::Object>> out;
-        std::string scene = R"({"objects": [{"name": "Levels", "components": [{"type": "GameModeManager", )" +
-                            fields + R"(}], "children": [{"template": "levels/One", "name": "One"},
+        std::string scene =
+            R"({"objects": [{"name": "Levels", "components": [{"type": "GameModeManager", )" +
+            fields + R"(}], "children": [{"template": "levels/One", "name": "One"},
                             {"name": "Plain"}]}]})";
         return engine::ReadSceneText(scene, "play.json", templates, out);
     };
-    std::string all = R"("_ClassicEasy": "Levels/One", "_ClassicMedium": "Levels/One", "_ClassicHard": "Levels/One",
+    std::string all =
+        R"("_ClassicEasy": "Levels/One", "_ClassicMedium": "Levels/One", "_ClassicHard": "Levels/One",
         "ArcadeNoMistake": "Levels/One", "ArcadeExplosion": "Levels/One")";
     EXPECT_EQ(read(all + R"(, "ArcadeTimeChallenge": "Levels/One")"), "");
     EXPECT_NE(read(all).find("ArcadeTimeChallenge is not set"), std::string::npos) << read(all);

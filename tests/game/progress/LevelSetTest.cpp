@@ -21,11 +21,14 @@ GameModeManager& Picker(PlaySession& play) {
 // The level sets switched on, by object name.
 std::vector<std::string> ActiveSets(PlaySession& play) {
     std::vector<std::string> names;
-    for (GameMode_Classic* set : play.World().FindObjectsOfType<GameMode_Classic>()) names.push_back(set->GetObject()->Name());
+    for (GameMode_Classic* set : play.World().FindObjectsOfType<GameMode_Classic>())
+        names.push_back(set->GetObject()->Name());
     return names;
 }
 
-std::vector<HandleGameplay*> ActiveBoards(PlaySession& play) { return play.World().FindObjectsOfType<HandleGameplay>(); }
+std::vector<HandleGameplay*> ActiveBoards(PlaySession& play) {
+    return play.World().FindObjectsOfType<HandleGameplay>();
+}
 
 GameMode_Classic& ActiveSet(PlaySession& play) {
     auto* set = play.World().FindObjectOfType<GameMode_Classic>();
@@ -129,8 +132,13 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
     play.Load("NoMistake");
     play.Frames(1);
     const size_t last = ActiveSet(play).Levels.size() - 1;
-    const Case cases[] = {{1, 0}, {0, 0}, {-5, 0}, {2, 1}, {static_cast<int>(last) + 1, last},
-                          {static_cast<int>(last) + 2, last}, {999, last}};
+    const Case cases[] = {{1, 0},
+                          {0, 0},
+                          {-5, 0},
+                          {2, 1},
+                          {static_cast<int>(last) + 1, last},
+                          {static_cast<int>(last) + 2, last},
+                          {999, last}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         play.Store().SetInt("Arcade NoMistakeReach", c.stored);
@@ -139,7 +147,8 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
         GameMode_Classic& set = ActiveSet(play);
         ASSERT_EQ(ActiveBoards(play).size(), 1u);
         EXPECT_EQ(ActiveBoards(play)[0], set.Levels[c.board]);
-        EXPECT_EQ(play.Game().CurrentLevel, c.stored) << "the level number itself is kept as stored";
+        EXPECT_EQ(play.Game().CurrentLevel, c.stored)
+            << "the level number itself is kept as stored";
     }
 }
 
@@ -153,7 +162,8 @@ TEST(LevelSet, EverySetStartsSwitchedOffBeforeItsOwnStart) {
                                 picker.ArcadeExplosion, picker.ArcadeTimeChallenge})
         EXPECT_FALSE(set->ActiveSelf()) << set->Name();
     EXPECT_TRUE(picker._ClassicHard->ActiveSelf());
-    EXPECT_TRUE(ActiveBoards(play).empty()) << "the board waits for its set's start, before the first frame";
+    EXPECT_TRUE(ActiveBoards(play).empty())
+        << "the board waits for its set's start, before the first frame";
     play.Frames(1);
     EXPECT_EQ(ActiveBoards(play).size(), 1u);
 }

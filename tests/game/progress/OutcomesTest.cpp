@@ -88,7 +88,8 @@ TEST_F(Outcomes, RestartAndHomeDuringPlayKeepOnlyTheCountsLeft) {
         SetUp();
         for (auto& [k, v] : play_.Store().All()) play_.Store().DeleteKey(k);
         (play_.Game().*leave)();
-        EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
+        EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumHINT", 3},
+                                                        {"Classic MediumSWAP", 4}}));
     }
 }
 
@@ -98,7 +99,8 @@ TEST_F(Outcomes, DeleteAllClearsEveryModeThenRestartWritesTheCountsBack) {
     play_.Store().SetInt("Classic MediumReach", 2);
     GameManager* before = GameManager::Instance;
     play_.Game().DeleteAll();
-    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
     play_.Step(5.1);
     ASSERT_NE(GameManager::Instance, before) << "the play screen is loaded again";
     play_.Frames(1);

@@ -2,14 +2,13 @@
 // pause toggle, the music and sound switches and the ways off the screen.
 // The advert requests are not observed here (the ad controller's calls belong
 // to its own tests); the panels must behave the same with and without one.
-#include "game/ui/MenuManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "game/ads/PlexaController.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/MenuManager.h"
 #include "tests/game/progress/PlaySession.h"
 
 namespace onet {
@@ -71,12 +70,13 @@ TEST_F(PanelManager, EndOfLevelPanelsComeAfterTheirDelays) {
         double delay;
     };
     const Case cases[] = {
-        {"stuck without swaps or a wrong pick", [](MenuManager& m, GameManager&) { m.ShowRunOutOfSwap(); },
-         &MenuManager::GUI_OutOfSwap, true, 1.5},
-        {"time up", [](MenuManager& m, GameManager&) { m.ShowRunOutOfTime(); }, &MenuManager::GUI_ShowRunOutOfTime,
+        {"stuck without swaps or a wrong pick",
+         [](MenuManager& m, GameManager&) { m.ShowRunOutOfSwap(); }, &MenuManager::GUI_OutOfSwap,
          true, 1.5},
-        {"game over hides the display", [](MenuManager& m, GameManager&) { m.IGameOver(); }, &MenuManager::GUI_UI,
-         false, 1.5},
+        {"time up", [](MenuManager& m, GameManager&) { m.ShowRunOutOfTime(); },
+         &MenuManager::GUI_ShowRunOutOfTime, true, 1.5},
+        {"game over hides the display", [](MenuManager& m, GameManager&) { m.IGameOver(); },
+         &MenuManager::GUI_UI, false, 1.5},
         {"board cleared, more levels to come",
          [](MenuManager& m, GameManager& g) {
              g.CurrentLevel = g.TotalLevel - 1;
@@ -89,7 +89,8 @@ TEST_F(PanelManager, EndOfLevelPanelsComeAfterTheirDelays) {
              m.ISuccess();
          },
          &MenuManager::GUI_WIN, true, 1.5},
-        {"the win button", [](MenuManager& m, GameManager&) { m.WIN(); }, &MenuManager::GUI_WIN, true, 1.0},
+        {"the win button", [](MenuManager& m, GameManager&) { m.WIN(); }, &MenuManager::GUI_WIN,
+         true, 1.0},
     };
     for (bool withAds : {false, true}) {
         for (const Case& c : cases) {
@@ -159,7 +160,8 @@ TEST_F(PanelManager, MusicAndSoundSwitchesFlipTheirButtonsAndVolumes) {
     Menu().TurnMusic();
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_EQ(Menu().Music->sprite.name, Menu().musicOn.name);
-    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), configured) << "music on means the configured volume";
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), configured)
+        << "music on means the configured volume";
 
     Menu().TurnSound();
     EXPECT_FALSE(GlobalValue::isSound);

@@ -42,21 +42,29 @@ bool Same(engine::Color a, engine::Color b) {
 class Panels : public ::testing::Test {
 protected:
     Panels() : scene_(kPanels) { scene_.Frames(1); }
-    std::string Label(const std::string& name) { return scene_.Get<engine::Text>("Canvas/Start/" + name)->text; }
+    std::string Label(const std::string& name) {
+        return scene_.Get<engine::Text>("Canvas/Start/" + name)->text;
+    }
     bool StarLit(int n) {
-        return Same(scene_.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color, kLit);
+        return Same(scene_.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color,
+                    kLit);
     }
     bool StarDark(int n) {
-        return Same(scene_.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color, kDark);
+        return Same(scene_.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color,
+                    kDark);
     }
-    float Alpha(const std::string& name) { return scene_.Get<engine::CanvasGroup>("Canvas/Success/" + name)->alpha; }
+    float Alpha(const std::string& name) {
+        return scene_.Get<engine::CanvasGroup>("Canvas/Success/" + name)->alpha;
+    }
     // The star rating's count, reached as the bar would reach it.
     void Rate(float bar) {
         auto* stars = scene_.Get<UI_StarsManager>("Canvas/Stars");
         stars->percent = bar;
         stars->CheckStar();
     }
-    void Show(const std::string& panel, bool shown = true) { scene_.FindAny("Canvas/" + panel)->SetActive(shown); }
+    void Show(const std::string& panel, bool shown = true) {
+        scene_.FindAny("Canvas/" + panel)->SetActive(shown);
+    }
 
     testing::UiScene scene_;
 };
@@ -88,11 +96,10 @@ TEST_F(Panels, TheSuccessPanelLightsTheStarsEarned) {
         float rewardAlpha;
     };
     const Case cases[] = {
-        {0.0f, {true, false, false}, 0.25f},  // a level won without a star still shows the first one
-        {0.3f, {true, false, false}, 0.25f},
-        {0.65f, {true, true, false}, 0.25f},
-        {0.979f, {true, true, false}, 0.25f},
-        {0.98f, {true, true, true}, 1.0f},
+        {0.0f, {true, false, false}, 0.25f},  // a level won without a star still shows the first
+                                              // one
+        {0.3f, {true, false, false}, 0.25f},  {0.65f, {true, true, false}, 0.25f},
+        {0.979f, {true, true, false}, 0.25f}, {0.98f, {true, true, true}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar);
@@ -103,11 +110,14 @@ TEST_F(Panels, TheSuccessPanelLightsTheStarsEarned) {
         stars->CheckStar();
         scene.FindAny("Canvas/Success")->SetActive(true);
         for (int n = 1; n <= 3; ++n) {
-            engine::Color got = scene.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color;
+            engine::Color got =
+                scene.Get<engine::Image>("Canvas/Success/Star" + std::to_string(n))->color;
             EXPECT_TRUE(Same(got, c.lit[n - 1] ? kLit : kDark)) << "Star" << n;
         }
-        EXPECT_FLOAT_EQ(scene.Get<engine::CanvasGroup>("Canvas/Success/SwapReward")->alpha, c.rewardAlpha);
-        EXPECT_FLOAT_EQ(scene.Get<engine::CanvasGroup>("Canvas/Success/HintsReward")->alpha, c.rewardAlpha);
+        EXPECT_FLOAT_EQ(scene.Get<engine::CanvasGroup>("Canvas/Success/SwapReward")->alpha,
+                        c.rewardAlpha);
+        EXPECT_FLOAT_EQ(scene.Get<engine::CanvasGroup>("Canvas/Success/HintsReward")->alpha,
+                        c.rewardAlpha);
     }
 }
 

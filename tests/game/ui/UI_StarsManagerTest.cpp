@@ -1,8 +1,7 @@
-#include "game/ui/UI_StarsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/ui/UI_StarsManager.h"
 #include "tests/game/ui/UiScene.h"
 
 namespace onet {
@@ -16,7 +15,8 @@ std::string StarScene(float speed) {
         {"template": "templates/Board", "name": "Board", "set": {"HandleGameplay": {
           "_ArcadeGravityDirection": "None", "rowItems": 2, "columnItem": 5, "maxTypeOfItems": 5, "sizeOfItem": 100}}},
         {"name": "Stars", "components": [{"type": "UI_StarsManager", "StarBar": "Canvas/Stars/Bar", "hard": 100,
-          "speed": )" + std::to_string(speed) + R"(}],
+          "speed": )" +
+           std::to_string(speed) + R"(}],
          "children": [{"name": "Bar", "scale": [0.5, 0.7], "rect": {"size": [200, 20]}}]}]}]})";
 }
 
@@ -74,7 +74,8 @@ TEST_F(StarRating, StarsFollowTheDrawnBarNotTheScore) {
     const int swaps = Game().SwapLeft, hints = Game().HintLeft;
     Game().Score = 1000;  // the whole target at once
     scene_.Frames(1);
-    EXPECT_NEAR(Fill(), 1.0f / 6, 1e-5f) << "one frame of 1/60 s at speed 10 covers a sixth of the way";
+    EXPECT_NEAR(Fill(), 1.0f / 6, 1e-5f)
+        << "one frame of 1/60 s at speed 10 covers a sixth of the way";
     EXPECT_EQ(stars_->numberStar(), 0);
     float previous = Fill();
     int frames = 1;

@@ -42,7 +42,9 @@ public:
     engine::Object* FindAny(const std::string& path) {
         std::string first = path.substr(0, path.find('/'));
         for (auto& r : world_->Roots())
-            if (r->Name() == first) return first.size() == path.size() ? r.get() : r->FindPath(path.substr(first.size() + 1));
+            if (r->Name() == first)
+                return first.size() == path.size() ? r.get()
+                                                   : r->FindPath(path.substr(first.size() + 1));
         return nullptr;
     }
     void Frames(int n, double dt = 1.0 / 60) {
