@@ -21,10 +21,15 @@ std::string GameMode_Classic::Validate() const {
         return "GameModeName is empty: it prefixes every stored key of the mode";
     if (Levels.empty())
         return "the level set \"" + GameModeName + "\" has no levels (Levels is empty)";
-    for (size_t k = 0; k < Levels.size(); ++k)
-        if (!Levels[k])
-            return "Levels entry " + std::to_string(k) + " (level " + std::to_string(k + 1) +
-                   ") is empty";
+    for (size_t k = 0; k < Levels.size(); ++k) {
+        std::string entry =
+            "Levels entry " + std::to_string(k) + " (level " + std::to_string(k + 1) + ")";
+        if (!Levels[k]) return entry + " is empty";
+        // Only the stored level's board may ever be on: the others would deal and claim the screen.
+        if (Levels[k]->GetObject()->ActiveSelf())
+            return entry + ", \"" + Levels[k]->GetObject()->Name() +
+                   "\", must start switched off (\"active\": false)";
+    }
     return {};
 }
 

@@ -235,6 +235,14 @@ TEST_F(BadLevelData, AMissingLevelOrAnEmptyEntryIsRefused) {
         << ReadSet("Hole");
 }
 
+TEST_F(BadLevelData, ABoardSwitchedOnInTheFileIsRefused) {
+    WriteLevels("Lit", R"({"name": "Lit", "components": [{"type": "GameMode_Classic", "Levels": ["Level01"]}],
+      "children": [{"template": "templates/Board", "name": "Level01",
+        "set": {"HandleGameplay": {"rowItems": 4, "columnItem": 4, "maxTypeOfItems": 6}}}]})");
+    std::string error = ReadSet("Lit");
+    EXPECT_NE(error.find("\"Level01\", must start switched off"), std::string::npos) << error;
+}
+
 TEST_F(BadLevelData, ABoardBeyondTheDealLimitsIsRefusedInItsLevelFile) {
     WriteLevels(
         "Odd",
