@@ -1,0 +1,62 @@
+#include "game/progress/GameMode_Classic.h"
+
+#include <algorithm>
+
+#include "game/board/HandleGameplay.h"
+#include "game/control/GameManager.h"
+#include "game/progress/GlobalValue.h"
+
+namespace onet {
+
+void GameMode_Classic::Describe(engine::Schema<GameMode_Classic>& s) {
+    s.Field("GameModeName", &GameMode_Classic::GameModeName)
+        .Field("Message", &GameMode_Classic::Message)
+        .Field("Levels", &GameMode_Classic::Levels)
+        .Field("Hint", &GameMode_Classic::Hint)
+        .Field("Swap", &GameMode_Classic::Swap);
+}
+
+std::string GameMode_Classic::Validate() const {
+    if (GameModeName.empty())
+        return "GameModeName is empty: it prefixes every stored key of the mode";
+    if (Levels.empty())
+        return "the level set \"" + GameModeName + "\" has no levels (Levels is empty)";
+    for (size_t k = 0; k < Levels.size(); ++k) {
+        std::string entry =
+            "Levels entry " + std::to_string(k) + " (level " + std::to_string(k + 1) + ")";
+        if (!Levels[k]) return entry + " is empty";
+        // Only the stored level's board may ever be on: the others would deal and claim the screen.
+        if (Levels[k]->GetObject()->ActiveSelf())
+            return entry + ", \"" + Levels[k]->GetObject()->Name() +
+                   "\", must start switched off (\"active\": false)";
+    }
+    return {};
+}
+
+void GameMode_Classic::Start() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    const std::string& name = GameModeName;
+    gm->BestScore = GlobalValue::HighScore(name);
+    gm->Score = GlobalValue::CurrentScore(name);
+    gm->GameMode = name;
+    gm->Message = Message;
+    gm->CurrentLevel = GlobalValue::Reach(name);
+    gm->TotalLevel = static_cast<int>(Levels.size());
+    // A mode at level 1 always starts with this set's own allowance.
+    bool firstLevel = GlobalValue::Reach(name) == 1;
+    gm->HintLeft = firstLevel ? Hint : GlobalValue::HINT(name);
+    gm->SwapLeft = firstLevel ? Swap : GlobalValue::SWAP(name);
+    CheckLevel();
+}
+
+void GameMode_Classic::CheckLevel() {
+    if (Levels.empty() || !GameManager::Instance) return;
+    // A stored level beyond the set plays its last board; zero or below plays the first.
+    long last = static_cast<long>(Levels.size()) - 1;
+    long index = std::clamp(static_cast<long>(GameManager::Instance->CurrentLevel) - 1, 0L, last);
+    if (HandleGameplay* board = Levels[static_cast<size_t>(index)])
+        board->GetObject()->SetActive(true);
+}
+
+}  // namespace onet

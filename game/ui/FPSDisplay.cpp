@@ -1,0 +1,43 @@
+#include "game/ui/FPSDisplay.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace onet {
+
+// Nothing to set: the label is found on the object itself.
+void FPSDisplay::Describe(engine::Schema<FPSDisplay>&) {}
+
+namespace {
+// Halves round away from zero, as a display of "0.0" or "0." does.
+double RoundTo(double value, double step) {
+    return std::round(value / step) * step;
+}
+}  // namespace
+
+std::string FPSDisplay::Format(float deltaTime) {
+    double ms = RoundTo(deltaTime * 1000.0, 0.1);
+    char msText[32];
+    std::snprintf(msText, sizeof msText, "%.1f", ms);
+    std::string fpsText;
+    if (deltaTime > 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f", RoundTo(1.0 / deltaTime, 1.0));
+        fpsText = buf;
+    } else {
+        fpsText = "\u221E";  // no frame measured yet: infinitely many per second
+    }
+    return std::string(msText) + " ms (" + fpsText + " fps)";
+}
+
+void FPSDisplay::Start() {
+    fpstxt = GetObject()->GetComponent<engine::Text>();
+}
+
+// The engine draws once after every frame, so the label is written once per frame.
+void FPSDisplay::Update(float dt) {
+    deltaTime += (dt - deltaTime) * 0.1f;
+    if (fpstxt) fpstxt->text = Format(deltaTime);
+}
+
+}  // namespace onet

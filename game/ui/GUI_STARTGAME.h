@@ -1,0 +1,27 @@
+#pragma once
+// The start panel: names the mode, the level and the set's message before play begins.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Text.h"
+
+namespace onet {
+
+class GUI_STARTGAME : public engine::Component {
+    ONET_COMPONENT(GUI_STARTGAME)
+public:
+    engine::Text* mode = nullptr;
+    engine::Text* level = nullptr;
+    engine::Text* message = nullptr;
+
+    static void Describe(engine::Schema<GUI_STARTGAME>& s);
+
+protected:
+    // Filled the first time the panel is shown; by then the level set has filled the game
+    // controller.
+    void OnEnable() override;
+
+private:
+    bool filled_ = false;
+};
+
+}  // namespace onet

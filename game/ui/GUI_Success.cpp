@@ -1,0 +1,45 @@
+#include "game/ui/GUI_Success.h"
+
+#include "engine/core/World.h"
+#include "game/ui/UI_StarsManager.h"
+
+namespace onet {
+
+void GUI_Success::Describe(engine::Schema<GUI_Success>& s) {
+    s.Field("Star1", &GUI_Success::Star1)
+        .Field("Star2", &GUI_Success::Star2)
+        .Field("Star3", &GUI_Success::Star3)
+        .Field("colorEnable", &GUI_Success::colorEnable)
+        .Field("colorDisable", &GUI_Success::colorDisable)
+        .Field("swapReward", &GUI_Success::swapReward)
+        .Field("hintsReward", &GUI_Success::hintsReward);
+}
+
+void GUI_Success::Tint(engine::Image* star, engine::Color color) const {
+    if (star) star->color = color;
+}
+
+void GUI_Success::OnEnable() {
+    if (filled_) return;
+    filled_ = true;
+    Tint(Star3, colorDisable);
+    Tint(Star2, colorDisable);
+    Tint(Star1, colorDisable);
+    UI_StarsManager* stars = GetWorld()->FindObjectOfType<UI_StarsManager>();
+    int numberStar = stars ? stars->numberStar() : 0;
+    if (numberStar == 2) {
+        Tint(Star2, colorEnable);
+        Tint(Star1, colorEnable);
+    } else if (numberStar == 3) {
+        Tint(Star3, colorEnable);
+        Tint(Star2, colorEnable);
+        Tint(Star1, colorEnable);
+        if (swapReward) swapReward->alpha = 1;
+        if (hintsReward) hintsReward->alpha = 1;
+    } else {
+        // Even a level won without a star shows the first one lit.
+        Tint(Star1, colorEnable);
+    }
+}
+
+}  // namespace onet

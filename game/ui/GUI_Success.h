@@ -1,0 +1,33 @@
+#pragma once
+// The success panel: lights the stars earned on the level just won and, for
+// three stars, shows the notices of the extra swap and hint.
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace onet {
+
+class GUI_Success : public engine::Component {
+    ONET_COMPONENT(GUI_Success)
+public:
+    engine::Image* Star1 = nullptr;
+    engine::Image* Star2 = nullptr;
+    engine::Image* Star3 = nullptr;
+    engine::Color colorEnable;
+    engine::Color colorDisable;
+    engine::CanvasGroup* swapReward = nullptr;
+    engine::CanvasGroup* hintsReward = nullptr;
+
+    static void Describe(engine::Schema<GUI_Success>& s);
+
+protected:
+    // Filled the first time the panel is shown, 1.5 seconds after the board was cleared.
+    void OnEnable() override;
+
+private:
+    void Tint(engine::Image* star, engine::Color color) const;
+    bool filled_ = false;
+};
+
+}  // namespace onet

@@ -1,0 +1,68 @@
+#include "game/ui/UI_StarsManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "game/board/HandleGameplay.h"
+#include "game/control/GameManager.h"
+
+namespace onet {
+
+void UI_StarsManager::Describe(engine::Schema<UI_StarsManager>& s) {
+    s.Field("swapRewardIf3Stars", &UI_StarsManager::swapRewardIf3Stars)
+        .Field("hintsRewardIf3Stars", &UI_StarsManager::hintsRewardIf3Stars)
+        .Field("hard", &UI_StarsManager::hard)
+        .Field("StarBar", &UI_StarsManager::StarBar)
+        .Field("speed", &UI_StarsManager::speed);
+}
+
+void UI_StarsManager::Start() {
+    if (!StarBar) return;
+    engine::Vec3 scale = StarBar->LocalScale();
+    scale.x = 0;
+    StarBar->SetLocalScale(scale);
+}
+
+// Only the points of this level count: the score carried in is the bar's zero.
+void UI_StarsManager::IPlay() {
+    GameManager* gm = GameManager::Instance;
+    HandleGameplay* board = HandleGameplay::Instance;
+    offet = gm ? gm->Score : 0;
+    int tiles = board ? static_cast<int>(board->onetItems.size()) : 0;
+    maxPoint = tiles * hard;
+    engine::Log(std::to_string(maxPoint));
+}
+
+void UI_StarsManager::Update(float dt) {
+    if (is3Stars_ || !StarBar) return;
+    GameManager* gm = GameManager::Instance;
+    int points = gm ? gm->Score - offet : 0;
+    // A board without tiles has nothing to earn: any point fills the bar.
+    float target = maxPoint > 0 ? static_cast<float>(static_cast<double>(points) / maxPoint)
+                                : (points > 0 ? 1.0f : 0.0f);
+    target = engine::Clamp01(target);
+    engine::Vec3 scale = StarBar->LocalScale();
+    float t = engine::Clamp01(speed * dt);
+    float fill = scale.x + (target - scale.x) * t;
+    percent = fill;
+    scale.x = fill;
+    StarBar->SetLocalScale(scale);
+    CheckStar();
+}
+
+void UI_StarsManager::CheckStar() {
+    // The thresholds read the bar as drawn, so a star counts once it is visibly reached.
+    if (percent >= 0.98f) {
+        is3Stars_ = true;
+        if (GameManager* gm = GameManager::Instance) {
+            gm->SwapLeft += swapRewardIf3Stars;
+            gm->HintLeft += hintsRewardIf3Stars;
+        }
+        numberStar_ = 3;
+    } else if (percent >= 0.65f) {
+        numberStar_ = 2;
+    } else if (percent >= 0.3f) {
+        numberStar_ = 1;
+    }
+}
+
+}  // namespace onet

@@ -1,0 +1,172 @@
+// The play screen picks the level set of the chosen mode, copies the mode's
+// stored progress into the game controller and switches on the stored level's board.
+#include <gtest/gtest.h>
+
+#include "game/board/HandleGameplay.h"
+#include "game/progress/GameModeManager.h"
+#include "game/progress/GameMode_Classic.h"
+#include "tests/game/progress/PlaySession.h"
+
+namespace onet {
+namespace {
+
+using testing::PlaySession;
+
+GameModeManager& Picker(PlaySession& play) {
+    auto* picker = play.World().FindObjectOfType<GameModeManager>();
+    EXPECT_NE(picker, nullptr);
+    return *picker;
+}
+
+// The level sets switched on, by object name.
+std::vector<std::string> ActiveSets(PlaySession& play) {
+    std::vector<std::string> names;
+    for (GameMode_Classic* set : play.World().FindObjectsOfType<GameMode_Classic>())
+        names.push_back(set->GetObject()->Name());
+    return names;
+}
+
+std::vector<HandleGameplay*> ActiveBoards(PlaySession& play) {
+    return play.World().FindObjectsOfType<HandleGameplay>();
+}
+
+GameMode_Classic& ActiveSet(PlaySession& play) {
+    auto* set = play.World().FindObjectOfType<GameMode_Classic>();
+    EXPECT_NE(set, nullptr);
+    return *set;
+}
+
+TEST(LevelSet, TheModeChosenOnTheHomeScreenOpensItsSet) {
+    struct Case {
+        const char* mode;
+        const char* set;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"ClassicEasy", "ClassicEasy", "Classic Easy"},
+        {"ClassicMedium", "ClassicMedium", "Classic Medium"},
+        {"ClassicHard", "ClassicHard", "Classic Hard"},
+        // Falling tiles belong to single boards; the mode itself plays the easy set.
+        {"Gravity", "ClassicEasy", "Classic Easy"},
+        {"Explosion", "ArcadeExplosion", "Arcade Explosion"},
+        {"TimeChallenge", "ArcadeTimeChallenge", "Arcade TimeChallenge"},
+        {"NoMistake", "ArcadeNoMistake", "Arcade NoMistake"},
+    };
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        play.Load(c.mode);
+        play.Frames(1);
+        EXPECT_EQ(ActiveSets(play), std::vector<std::string>{c.set});
+        EXPECT_EQ(play.Game().GameMode, c.name);
+        ASSERT_EQ(ActiveBoards(play).size(), 1u);
+        EXPECT_EQ(ActiveBoards(play)[0]->GetObject()->Name(), "Level01");
+        EXPECT_EQ(HandleGameplay::Instance, ActiveBoards(play)[0]);
+    }
+}
+
+TEST(LevelSet, AModeNumberOutsideTheListOpensTheEasySet) {
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    GlobalValue::gameMode = static_cast<GameMode>(42);
+    ASSERT_TRUE(play.Do({{"cmd", "load"}, {"scene", "play"}})["ok"].get<bool>());
+    play.Frames(1);
+    EXPECT_EQ(ActiveSets(play), std::vector<std::string>{"ClassicEasy"});
+}
+
+TEST(LevelSet, ItCopiesTheStoredProgressOfItsModeBeforeTheFirstFrame) {
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    play.Store().SetInt("Classic MediumReach", 4);
+    play.Store().SetInt("Classic MediumCurrentScore", 230);
+    play.Store().SetInt("Classic MediumHighScore", 500);
+    play.Store().SetInt("Classic MediumHINT", 2);
+    play.Store().SetInt("Classic MediumSWAP", 1);
+    play.Store().SetInt("Classic EasyReach", 9);  // another mode's progress is not read
+    play.Load("ClassicMedium");
+    play.Frames(1);
+
+    GameManager& gm = play.Game();
+    GameMode_Classic& set = ActiveSet(play);
+    EXPECT_EQ(gm.GameMode, "Classic Medium");
+    EXPECT_EQ(gm.Message, set.Message);
+    EXPECT_EQ(gm.BestScore, 500);
+    EXPECT_EQ(gm.Score, 230);
+    EXPECT_EQ(gm.CurrentLevel, 4);
+    EXPECT_EQ(gm.TotalLevel, static_cast<int>(set.Levels.size()));
+    EXPECT_EQ(gm.HintLeft, 2);
+    EXPECT_EQ(gm.SwapLeft, 1);
+    ASSERT_EQ(ActiveBoards(play).size(), 1u);
+    EXPECT_EQ(ActiveBoards(play)[0], set.Levels[3]);
+}
+
+TEST(LevelSet, LevelOneGrantsTheSetsOwnHintsAndSwapsWhateverIsStored) {
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    for (const char* mode : {"ClassicHard", "Explosion"}) {
+        SCOPED_TRACE(mode);
+        for (auto& [key, value] : play.Store().All()) play.Store().DeleteKey(key);
+        play.Load(mode);
+        play.Frames(1);
+        std::string name = play.Game().GameMode;
+        play.Store().SetInt(name + "HINT", 99);
+        play.Store().SetInt(name + "SWAP", 0);
+        play.Store().SetInt(name + "Reach", 1);
+        play.Load(mode);
+        play.Frames(1);
+        GameMode_Classic& set = ActiveSet(play);
+        EXPECT_EQ(play.Game().HintLeft, set.Hint);
+        EXPECT_EQ(play.Game().SwapLeft, set.Swap);
+        EXPECT_NE(set.Hint, 99);
+    }
+}
+
+TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
+    struct Case {
+        int stored;
+        size_t board;  // position in Levels
+    };
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    play.Load("NoMistake");
+    play.Frames(1);
+    const size_t last = ActiveSet(play).Levels.size() - 1;
+    const Case cases[] = {{1, 0},
+                          {0, 0},
+                          {-5, 0},
+                          {2, 1},
+                          {static_cast<int>(last) + 1, last},
+                          {static_cast<int>(last) + 2, last},
+                          {999, last}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        play.Store().SetInt("Arcade NoMistakeReach", c.stored);
+        play.Load("NoMistake");
+        play.Frames(1);
+        GameMode_Classic& set = ActiveSet(play);
+        ASSERT_EQ(ActiveBoards(play).size(), 1u);
+        EXPECT_EQ(ActiveBoards(play)[0], set.Levels[c.board]);
+        EXPECT_EQ(play.Game().CurrentLevel, c.stored)
+            << "the level number itself is kept as stored";
+    }
+}
+
+TEST(LevelSet, EverySetStartsSwitchedOffBeforeItsOwnStart) {
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    play.Load("ClassicHard");
+    GameModeManager& picker = Picker(play);
+    // At creation the picker leaves exactly the chosen set on; no other set's start ever runs.
+    for (engine::Object* set : {picker._ClassicEasy, picker._ClassicMedium, picker.ArcadeNoMistake,
+                                picker.ArcadeExplosion, picker.ArcadeTimeChallenge})
+        EXPECT_FALSE(set->ActiveSelf()) << set->Name();
+    EXPECT_TRUE(picker._ClassicHard->ActiveSelf());
+    EXPECT_TRUE(ActiveBoards(play).empty())
+        << "the board waits for its set's start, before the first frame";
+    play.Frames(1);
+    EXPECT_EQ(ActiveBoards(play).size(), 1u);
+}
+
+}  // namespace
+}  // namespace onet

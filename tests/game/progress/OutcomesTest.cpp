@@ -1,0 +1,124 @@
+// What the outcomes of a board leave in the store. The end-to-end cases play
+// the outcomes through the script driver; these pin what those cannot show:
+// keys that must not be written, and the operations no control is bound to.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/sound/SoundManager.h"
+#include "tests/game/progress/PlaySession.h"
+
+namespace onet {
+namespace {
+
+using testing::PlaySession;
+
+class Outcomes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(play_.Started());
+        play_.Load("ClassicMedium");
+        play_.Frames(1);
+        GameManager& gm = play_.Game();
+        gm.State = GameState::Playing;
+        gm.isPlaying = true;
+        gm.CurrentLevel = 2;
+        gm.Score = 70;
+        gm.HintLeft = 3;
+        gm.SwapLeft = 4;
+    }
+    std::map<std::string, int> Stored() {
+        std::map<std::string, int> out;
+        for (auto& [k, v] : play_.Store().All()) out[k] = v;
+        return out;
+    }
+
+    PlaySession play_;
+};
+
+TEST_F(Outcomes, EndingABoardStoresNothingUntilThePlayerChooses) {
+    struct Case {
+        const char* what;
+        void (GameManager::*outcome)();
+        GameState state;
+        bool isPlaying;
+    };
+    const Case cases[] = {
+        {"board cleared", &GameManager::Success, GameState::GameSuccess, true},
+        {"time up", &GameManager::OutOfTime, GameState::GameOver, false},
+        {"wrong pick", &GameManager::WrongLink, GameState::Playing, true},
+        {"stuck with swaps left", &GameManager::CantLink, GameState::Playing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        (play_.Game().*c.outcome)();
+        play_.Step(2);
+        EXPECT_EQ(play_.Game().State, c.state);
+        EXPECT_EQ(play_.Game().isPlaying, c.isPlaying);
+        EXPECT_TRUE(Stored().empty());
+    }
+}
+
+TEST_F(Outcomes, AClearedBoardQuietsTheMusic) {
+    play_.Game().Success();
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.15f);
+}
+
+TEST_F(Outcomes, StuckWithoutSwapsResetsTheModeAndKeepsTheRest) {
+    play_.Store().SetInt("Classic MediumReach", 2);
+    play_.Store().SetInt("Classic MediumCurrentScore", 60);
+    play_.Store().SetInt("Classic MediumHighScore", 90);
+    play_.Store().SetInt("Classic MediumHINT", 8);
+    play_.Store().SetInt("Classic MediumSWAP", 8);
+    play_.Game().SwapLeft = 0;
+    play_.Game().CantLink();
+    EXPECT_EQ(play_.Game().State, GameState::GameOver);
+    EXPECT_FALSE(play_.Game().isPlaying);
+    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumReach", 1},
+                                                    {"Classic MediumCurrentScore", 0},
+                                                    {"Classic MediumHighScore", 90},
+                                                    {"Classic MediumHINT", 8},
+                                                    {"Classic MediumSWAP", 8},
+                                                    {"Classic MediumisWatchVideoAds", 0}}));
+}
+
+TEST_F(Outcomes, RestartAndHomeDuringPlayKeepOnlyTheCountsLeft) {
+    for (void (GameManager::*leave)() : {&GameManager::Restart, &GameManager::Home}) {
+        SetUp();
+        for (auto& [k, v] : play_.Store().All()) play_.Store().DeleteKey(k);
+        (play_.Game().*leave)();
+        EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumHINT", 3},
+                                                        {"Classic MediumSWAP", 4}}));
+    }
+}
+
+TEST_F(Outcomes, DeleteAllClearsEveryModeThenRestartWritesTheCountsBack) {
+    play_.Store().SetInt("Classic EasyReach", 7);
+    play_.Store().SetInt("Arcade ExplosionHighScore", 900);
+    play_.Store().SetInt("Classic MediumReach", 2);
+    GameManager* before = GameManager::Instance;
+    play_.Game().DeleteAll();
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
+    play_.Step(5.1);
+    ASSERT_NE(GameManager::Instance, before) << "the play screen is loaded again";
+    play_.Frames(1);
+    EXPECT_EQ(play_.Game().CurrentLevel, 1);
+    EXPECT_EQ(play_.Game().HintLeft, 7) << "level 1 grants the set's own hints";
+}
+
+TEST_F(Outcomes, EachResolvedTileScoresFivePlusFivePerCombo) {
+    GameManager& gm = play_.Game();
+    gm.Score = 0;
+    const std::pair<int, int> combos[] = {{0, 5}, {1, 10}, {2, 15}, {5, 30}};
+    for (auto [combo, points] : combos) {
+        int before = gm.Score;
+        gm.Combo = combo;
+        gm.ShowFloatingText(nullptr, {0, 0}, {1, 1, 0, 1});
+        EXPECT_EQ(gm.Score - before, points) << "combo " << combo;
+    }
+}
+
+}  // namespace
+}  // namespace onet
