@@ -96,7 +96,13 @@ TEST_F(PanelManager, EndOfLevelPanelsComeAfterTheirDelays) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (withAds ? ", with an ad controller" : ""));
             play_.Load("ClassicEasy");
-            if (withAds) {
+            // The play screen brings its own ad controller; take it away for the case without.
+            if (!withAds) {
+                for (PlexaController* ads : play_.World().FindObjectsOfType<PlexaController>())
+                    play_.World().Destroy(ads->GetObject());
+                play_.World().FlushDestroyed();
+            }
+            if (withAds && !PlexaController::instance) {
                 auto ads = std::make_unique<engine::Object>("PlexaController");
                 ads->AddComponent<PlexaController>();
                 play_.World().AddRoot(std::move(ads));
