@@ -84,6 +84,8 @@ protected:
 
 private:
     engine::Animator* anim_ = nullptr;
+    // Looked up once: gravity hands every tile a target each frame.
+    Moving* moving_ = nullptr;
     SearchScratch scratch_;
 };
 
