@@ -9,6 +9,7 @@ namespace engine {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_ && object_->GetWorld()) object_->GetWorld()->MarkUpdateListDirty();
     if (!object_ || !object_->GetWorld() || !object_->ActiveInHierarchy()) return;
     if (enabled) {
         if (!awoken_) {

@@ -38,6 +38,8 @@ public:
     LifeToken Life() const { return life_; }
 
 protected:
+    // Widgets and other components without per-frame work call this in their constructor.
+    void SkipFrameWork() { wantsUpdate_ = false; }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -54,6 +56,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool enabledRan_ = false;  // OnEnable ran and OnDisable has not
+    bool wantsUpdate_ = true;
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 

@@ -25,6 +25,7 @@ bool Object::ActiveInHierarchy() const {
 
 void Object::SetActive(bool active) {
     if (active_ == active) return;
+    if (world_) world_->MarkUpdateListDirty();
     bool was = ActiveInHierarchy();
     active_ = active;
     bool now = ActiveInHierarchy();
@@ -81,7 +82,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     }
     assert(self && "object missing from its parent's children");
     parent_ = parent;
-    BumpTransformEpoch();
+    world_->MarkUpdateListDirty();
+    Touch();
     (parent ? parent->children_ : world_->roots_).push_back(std::move(self));
     if (keepWorldPosition) SetWorldPosition(worldPos);
     bool now = ActiveInHierarchy();
@@ -122,6 +124,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
+    if (world_) world_->MarkUpdateListDirty();
     if (world_ && ActiveInHierarchy()) {
         c->awoken_ = true;
         c->Awake();
@@ -154,7 +157,7 @@ Vec3 Object::LocalPosition() const {
 }
 
 void Object::SetLocalPosition(Vec3 p) {
-    BumpTransformEpoch();
+    Touch();
     if (hasRect_) {
         Vec2 base{0, 0};
         if (parent_ && parent_->hasRect_) {

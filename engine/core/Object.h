@@ -86,12 +86,12 @@ public:
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
-        BumpTransformEpoch();
+        Touch();
     }
     float RotationZ() const { return rotationZ_; }  // degrees, counter-clockwise
     void SetRotationZ(float degrees) {
         rotationZ_ = degrees;
-        BumpTransformEpoch();
+        Touch();
     }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
@@ -101,20 +101,20 @@ public:
     // Layout rectangle (widgets only).
     bool HasRect() const { return hasRect_; }
     RectLayout& Rect() {
-        BumpTransformEpoch();
+        Touch();
         return rect_;
     }
     const RectLayout& Rect() const { return rect_; }
     void SetRect(const RectLayout& r) {
         rect_ = r;
         hasRect_ = true;
-        BumpTransformEpoch();
+        Touch();
     }
     // The rectangle's size in layout units, following the parent for filling widgets.
     Vec2 RectSize() const;
     void SetAnchoredPosition(Vec2 p) {
         rect_.anchoredPosition = p;
-        BumpTransformEpoch();
+        Touch();
     }
 
     // Multipliers that animations apply on top of the layout, for drawing only.
@@ -128,11 +128,17 @@ public:
 
     World* GetWorld() const { return world_; }
     LifeToken Life() const { return life_; }
+    // Counts the changes of this object's own transform (not its ancestors').
+    unsigned long TransformVersion() const { return transformVersion_; }
 
 private:
     friend class World;
     friend class Component;
     void AttachTo(World* world);
+    void Touch() {
+        ++transformVersion_;
+        BumpTransformEpoch();
+    }
     void NotifyActivation(bool nowActive, bool isRoot = true);
     void DestroyComponents();
 
@@ -148,6 +154,7 @@ private:
     bool hasRect_ = false;
     RectLayout rect_{};
     bool destroyMarked_ = false;
+    unsigned long transformVersion_ = 0;
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 

@@ -29,6 +29,7 @@ World* World::Current() { return current; }
 Object* World::AddRoot(std::unique_ptr<Object> object) { return Adopt(std::move(object), nullptr); }
 
 Object* World::Adopt(std::unique_ptr<Object> object, Object* parent) {
+    updateListDirty_ = true;
     Object* o = object.get();
     o->parent_ = parent;
     o->AttachTo(this);
@@ -71,6 +72,7 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        updateListDirty_ = true;
         c->Start();
     }
 }
@@ -78,10 +80,21 @@ void World::RunStarts() {
 // Components are only freed in the destroy phase, so raw pointers gathered
 // here stay valid while the per-frame work runs.
 void World::RunUpdates(float dt) {
-    updateBuffer_.clear();
-    for (auto& r : roots_) r->GetComponentsInChildren(updateBuffer_);
-    for (Component* c : updateBuffer_)
-        if (c->started_ && c->IsActiveAndEnabled() && !c->object_->destroyMarked_) c->Update(dt);
+    // The list is gathered again only after the hierarchy, a switch or a start changed it.
+    if (updateListDirty_) {
+        updateBuffer_.clear();
+        std::vector<Component*> all;
+        for (auto& r : roots_) r->GetComponentsInChildren(all);
+        for (Component* c : all)
+            if (c->wantsUpdate_ && c->started_ && c->enabled_) updateBuffer_.push_back(c);
+        updateListDirty_ = false;
+    }
+    for (size_t i = 0; i < updateBuffer_.size(); ++i) {
+        Component* c = updateBuffer_[i];
+        // A handler earlier in this frame may have switched this one off.
+        if (updateListDirty_ && (!c->IsActiveAndEnabled() || c->object_->destroyMarked_)) continue;
+        c->Update(dt);
+    }
 }
 
 void World::StartRoutine(Component* owner, Routine routine) {
@@ -152,6 +165,7 @@ void World::RunInvokes() {
 
 void World::Destroy(Object* object, double delaySeconds) {
     if (!object) return;
+    if (delaySeconds <= 0) updateListDirty_ = true;
     if (delaySeconds > 0) {
         delayedDestroys_.push_back({Handle<Object>(object), time_ + delaySeconds});
         return;
@@ -184,6 +198,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(Object* object) {
+    updateListDirty_ = true;
     if (object->ActiveInHierarchy()) object->SetActive(false);  // OnDisable first, as when switched off
     object->DestroyComponents();
     auto& siblings = object->parent_ ? object->parent_->children_ : roots_;

@@ -94,6 +94,8 @@ public:
     void Invoke(Component* owner, const std::string& method, double delaySeconds);
     void QueueStart(Component* c);
     void StopRoutinesOf(Component* owner);
+    // Something changed which components get per-frame work: gather them again.
+    void MarkUpdateListDirty() { updateListDirty_ = true; }
 
 private:
     friend class Object;
@@ -133,6 +135,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> updateBuffer_;
+    bool updateListDirty_ = true;
     double time_ = 0;
     double dt_ = 0;
     long frame_ = 0;

@@ -9,6 +9,7 @@ namespace engine {
 class BoxCollider : public Component {
     ONET_COMPONENT(BoxCollider)
 public:
+    BoxCollider() { SkipFrameWork(); }
     Vec2 size{1, 1};  // in the object's own units (scaled like the object)
     Vec2 offset{0, 0};
 

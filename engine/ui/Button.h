@@ -24,6 +24,7 @@ struct Codec<ButtonBinding> {
 class Button : public Component {
     ONET_COMPONENT(Button)
 public:
+    Button() { SkipFrameWork(); }
     std::vector<ButtonBinding> onClick;
     bool interactable = true;
 

@@ -8,6 +8,7 @@ namespace engine {
 class CanvasGroup : public Component {
     ONET_COMPONENT(CanvasGroup)
 public:
+    CanvasGroup() { SkipFrameWork(); }
     float alpha = 1;
     static void Describe(Schema<CanvasGroup>& s) { s.Field("alpha", &CanvasGroup::alpha); }
 };

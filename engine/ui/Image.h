@@ -11,6 +11,7 @@ const std::vector<std::string>& EnumNames(FillMethod*);
 class Image : public Component, public Drawable {
     ONET_COMPONENT(Image)
 public:
+    Image() { SkipFrameWork(); }
     Sprite sprite;
     Color color;
     FillMethod fillMethod = FillMethod::None;

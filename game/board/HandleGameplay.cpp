@@ -315,8 +315,17 @@ void HandleGameplay::ShowupOnet() {
 }
 
 void HandleGameplay::RemoveOnet(OnetItem* item) {
+    // A link at rest frees two cells: follow it in place rather than reading every tile again.
+    bool current = GridIsCurrent();
     onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), item), onetItems.end());
-    gridEpoch_ = 0;
+    int r, c;
+    if (current && FindCellOf(item, r, c)) {
+        grid_.Set(r, c, -1, nullptr);
+        --gridTiles_;
+        gridTransforms_ = TransformsSignature();
+    } else {
+        MarkGridDirty();
+    }
     GameManager* gm = GameManager::Instance;
     if (onetItems.empty() && gm) gm->Success();
     if (Mode == GameMode::TimeChallenge && gm) gm->time = 0;

@@ -97,8 +97,10 @@ public:
     BoardGeometry Geometry() const { return {distance2items, minPoint, maxPoint}; }
     // The board as cells, when every tile in play rests on its cell; null while tiles move.
     const CellGrid* RestingGrid();
-    // A tile's picture changed: the cells must be read again.
-    void MarkGridDirty() { gridEpoch_ = 0; }
+    // Something the cells can't follow changed: read them again before the next search.
+    void MarkGridDirty() { ++gridChanges_; }
+    // A tile was dealt a picture: its cell follows in place when the cells are current.
+    void TileDealt(OnetItem* tile);
 
     void IPlay() override;
     void ISuccess() override {}
@@ -129,7 +131,7 @@ private:
     // One pass of the move check, in list order; logs each tile's name when asked.
     bool FindAnyMove(bool logNames);
     // Reads the tiles in play into cells; false when some tile is off its cell (moving).
-    bool BuildCellGrid(CellGrid& grid) const;
+    bool BuildCellGrid(CellGrid& grid, size_t& tiles) const;
 
     int rows_ = 0;
     int columns_ = 0;
@@ -138,8 +140,16 @@ private:
     std::unique_ptr<Prober> rayProber_;
     std::unique_ptr<CellProber> cellProber_;
     CellGrid grid_;
-    unsigned long gridEpoch_ = 0;
-    size_t gridColliderCount_ = 0;
+    // What the cells were read from: the board's own changes, its tiles' and its
+    // ancestors' transforms.
+    unsigned long gridChanges_ = 1;
+    unsigned long gridReadAt_ = 0;
+    unsigned long gridTransforms_ = 0;
+    size_t gridTiles_ = 0;  // tiles standing in the cells
+    unsigned long TransformsSignature() const;
+    bool GridIsCurrent() const;
+    // The cell the tile stands in, among the current cells; false when it has none.
+    bool FindCellOf(const OnetItem* tile, int& row, int& column) const;
     bool gridResting_ = false;
 };
 

@@ -130,18 +130,48 @@ engine::Routine HandleGameplay::ExplosionCo(engine::Handle<OnetItem> item) {
     if (OnetItem* tile = item.Get(); tile && tile->IsEnabled()) tile->Correct(true);
 }
 
-// The cells are rebuilt when a transform, a tile's picture or the set of tiles in
-// play changed; they only stand in for rays while every tile sits on its cell.
+// The cells are read again when the board changed (a tile dealt or gone), when
+// a tile or the board moved, or when the colliders rays can meet changed; they
+// only stand in for rays while every tile sits on its cell.
 const CellGrid* HandleGameplay::RestingGrid() {
     if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return nullptr;
-    unsigned long epoch = engine::TransformEpoch();
-    size_t colliders = engine::CollidersOf(*GetWorld()).size();
-    if (epoch != gridEpoch_ || colliders != gridColliderCount_) {
-        gridEpoch_ = epoch;
-        gridColliderCount_ = colliders;
-        gridResting_ = BuildCellGrid(grid_);
+    unsigned long transforms = TransformsSignature();
+    if (gridReadAt_ != gridChanges_ || transforms != gridTransforms_) {
+        gridReadAt_ = gridChanges_;
+        gridTransforms_ = transforms;
+        gridResting_ = BuildCellGrid(grid_, gridTiles_);
     }
-    return gridResting_ ? &grid_ : nullptr;
+    // Cells only stand in for rays when the tiles are all that rays can meet.
+    if (!gridResting_ || engine::CollidersOf(*GetWorld()).size() != gridTiles_) return nullptr;
+    return &grid_;
+}
+
+bool HandleGameplay::GridIsCurrent() const {
+    return gridResting_ && gridReadAt_ == gridChanges_ && gridTransforms_ == TransformsSignature();
+}
+
+bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) const {
+    for (int r = 0; r < grid_.rows; ++r)
+        for (int c = 0; c < grid_.cols; ++c)
+            if (grid_.Tile(r, c) == tile) {
+                row = r, column = c;
+                return true;
+            }
+    return false;
+}
+
+void HandleGameplay::TileDealt(OnetItem* tile) {
+    int r, c;
+    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile);
+    else MarkGridDirty();
+}
+
+// Versions only grow, so the sum changes whenever any of them does.
+unsigned long HandleGameplay::TransformsSignature() const {
+    unsigned long sum = 0;
+    for (const engine::Object* o = GetObject(); o; o = o->Parent()) sum += o->TransformVersion();
+    for (const OnetItem* tile : onetItems) sum += tile->GetObject()->TransformVersion();
+    return sum;
 }
 
 const Prober& HandleGameplay::CurrentProber() {
@@ -149,21 +179,20 @@ const Prober& HandleGameplay::CurrentProber() {
     return *rayProber_;
 }
 
-bool HandleGameplay::BuildCellGrid(CellGrid& grid) const {
+bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles) const {
     grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
-    size_t inPlay = 0;
+    tiles = 0;
     float tolerance = distance2items * 1e-3f;
     for (OnetItem* tile : onetItems) {
         if (!tile->IsEnabled()) continue;
-        ++inPlay;
         engine::Vec2 centre = tile->Centre();
         int r, c;
         if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
         if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
         grid.Set(r, c, tile->ID, tile);
+        ++tiles;
     }
-    // Cells only stand in for rays when the tiles are all that rays can meet.
-    return inPlay == engine::CollidersOf(*GetWorld()).size();
+    return true;
 }
 
 }  // namespace onet

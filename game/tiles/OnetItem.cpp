@@ -52,7 +52,7 @@ void OnetItem::Init(const engine::Sprite& sprite, int id, bool isLocked, bool is
     spriteX = sprite;
     if (lockedObj) lockedObj->SetActive(isLocked);
     if (explosionObject) explosionObject->SetActive(isExplosion);
-    if (HandleGameplay::Instance) HandleGameplay::Instance->MarkGridDirty();
+    if (HandleGameplay::Instance) HandleGameplay::Instance->TileDealt(this);
 }
 
 void OnetItem::ShowUp() {
