@@ -30,7 +30,10 @@ void OnetItem::Describe(engine::Schema<OnetItem>& s) {
         .Method("ResetAnim", &OnetItem::ResetAnim);
 }
 
-void OnetItem::Awake() { anim_ = GetObject()->GetComponent<engine::Animator>(); }
+void OnetItem::Awake() {
+    anim_ = GetObject()->GetComponent<engine::Animator>();
+    mover_ = GetObject()->GetComponent<Moving>();
+}
 
 void OnetItem::Start() {
     scratch_.Line1.clear();
@@ -205,10 +208,9 @@ void OnetItem::DisableAnimator() {
 }
 
 void OnetItem::MoveNewPosition(engine::Vec3 pos) {
-    auto* mover = GetObject()->GetComponent<Moving>();
-    if (!mover) return;
-    mover->targetPos = pos;
-    mover->SetEnabled(true);
+    if (!mover_) return;
+    mover_->targetPos = pos;
+    mover_->SetEnabled(true);
 }
 
 }  // namespace onet

@@ -84,6 +84,7 @@ protected:
 
 private:
     engine::Animator* anim_ = nullptr;
+    Moving* mover_ = nullptr;  // looked up once: gravity hands every tile a target each frame
     SearchScratch scratch_;
 };
 
