@@ -1,5 +1,5 @@
 // The board's questions about moves: hints, the check after each link, the
-// reshuffle, and the view of the board the link search probes.
+// reshuffle, gravity and explosions, and the view of the board the link search probes.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast.h"
+#include "game/board/AxisRays.h"
 #include "game/board/HandleGameplay.h"
 #include "game/board/MoveCheck.h"
 #include "game/control/GameManager.h"
@@ -16,9 +18,139 @@
 
 namespace onet {
 namespace {
-// A swap re-deals until a move exists; past this many passes it leaves the
+
+// A swap re-deals until a move exists. Some boards have pairs but no arrangement with a move
+// (free runs are cut at twenty cells); past this many passes the swap gives up and leaves the
 // stuck board to the check that follows every link.
 constexpr int kMaxSwapPasses = 200;
+
+// How far a tile may stand from its cell's centre and still count as resting on it.
+constexpr float kRestTolerance = 1e-3f;
+
+// Whether some picture stands on two or more tiles in play: without one no deal has a move.
+bool AnyPictureTwice(const std::vector<OnetItem*>& tiles) {
+    std::map<int, int> perPicture;
+    for (OnetItem* tile : tiles)
+        if (tile->IsEnabled() && ++perPicture[tile->ID] >= 2) return true;
+    return false;
+}
+
+// Puts the tiles in play on their cells, counts them, and notes each tile's cell (row × cols +
+// column, -1 for a tile out of play); false when one is off its cell (it moves).
+bool FillCells(CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<engine::Vec3>& centres,
+               size_t& inPlay, std::vector<int>& cellOf) {
+    cellOf.assign(tiles.size(), -1);
+    inPlay = 0;
+    const float tolerance = grid.pitch * kRestTolerance;
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        OnetItem* tile = tiles[k];
+        if (!tile->IsEnabled()) continue;
+        ++inPlay;
+        const engine::Vec2 centre = centres[k].XY();
+        int r, c;
+        if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
+        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
+        grid.Set(r, c, tile->ID, tile);
+        cellOf[k] = r * grid.cols + c;
+    }
+    return true;
+}
+
+// On a board at rest, the cell each tile is aimed at, by cell: walking every line from the edge
+// the tiles fall to, a tile goes next to the tile in front of it, or to the edge when there is
+// none. The same cells as a ray from every tile, in one pass. `edge` is the index along the line
+// of the edge cell.
+void AimAtRest(const CellGrid& grid, engine::Vec2 direction, int edge, std::vector<int>& aim) {
+    aim.assign(grid.ids.size(), -1);
+    const bool alongColumns = direction.x == 0;
+    const int lines = alongColumns ? grid.cols : grid.rows;
+    const int length = alongColumns ? grid.rows : grid.cols;
+    // Down and right fall towards higher rows and columns; the walk starts at the far end.
+    const bool towardsEnd = direction.y < 0 || direction.x > 0;
+    for (int line = 0; line < lines; ++line) {
+        int front = -1;  // place along the line of the last tile met from the edge
+        for (int step = 0; step < length; ++step) {
+            const int at = towardsEnd ? length - 1 - step : step;
+            const int r = alongColumns ? at : line;
+            const int c = alongColumns ? line : at;
+            if (!grid.Occupied(r, c)) continue;
+            const int goal = front < 0 ? edge : (towardsEnd ? front - 1 : front + 1);
+            aim[static_cast<size_t>(r * grid.cols + c)] = alongColumns ? goal * grid.cols + c : r * grid.cols + goal;
+            front = at;
+        }
+    }
+}
+
+// The edge cell's place along the line, from the corner cells: the top row for up, the row of
+// `maxPoint` for down, its column for right, the left column for left.
+int EdgeIndex(const CellGrid& grid, engine::Vec2 direction, engine::Vec2 maxPoint) {
+    int r = 0, c = 0;
+    grid.ToCell(maxPoint, r, c);
+    if (direction.y > 0 || direction.x < 0) return 0;
+    const int edge = direction.y < 0 ? r : c;
+    const int length = direction.y < 0 ? grid.rows : grid.cols;
+    return std::clamp(edge, 0, length - 1);
+}
+
+// Where a tile falls to from what its ray met: next to the object in front, or to the grid's
+// edge in the direction of fall. The other coordinate stays.
+engine::Vec3 FallTarget(engine::Vec3 centre, bool met, engine::Vec2 front, engine::Vec2 direction,
+                        const BoardGeometry& g) {
+    engine::Vec3 target = centre;
+    if (met) {
+        target.x = front.x - direction.x * g.pitch;
+        target.y = front.y - direction.y * g.pitch;
+    } else if (direction.y > 0) {
+        target.y = g.minPoint.y;
+    } else if (direction.y < 0) {
+        target.y = g.maxPoint.y;
+    } else if (direction.x > 0) {
+        target.x = g.maxPoint.x;
+    } else {
+        target.x = g.minPoint.x;
+    }
+    return target;
+}
+
+// One coordinate put exactly on its cell line when it is as good as there: tiles that fell many
+// times still rest on their cells, and a resting tile's target stays the same frame after frame.
+float OntoLine(float v, float first, float pitch, float sign) {
+    const float k = std::round((v - first) * sign / pitch);
+    const float line = first + sign * k * pitch;
+    return std::fabs(v - line) <= pitch * kRestTolerance ? line : v;
+}
+
+// Where every tile stands this frame, read once per gravity frame; the game runs on one thread.
+std::vector<engine::Vec3>& FrameCentres() {
+    static std::vector<engine::Vec3> centres;
+    return centres;
+}
+
+// Each tile's cell, as the cells were last read; only trusted while it matches the grid.
+std::vector<int>& FrameCells() {
+    static std::vector<int> cells;
+    return cells;
+}
+
+std::vector<int>& FrameAim() {
+    static std::vector<int> aim;
+    return aim;
+}
+
+AxisRays& FrameRays() {
+    static AxisRays rays;
+    return rays;
+}
+
+// Whether the noted cells still name the tiles standing in them.
+bool CellsMatch(const CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<int>& cellOf) {
+    if (cellOf.size() != tiles.size()) return false;
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k] : tiles[k]->IsEnabled())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void HandleGameplay::CheckHint() {
@@ -29,6 +161,8 @@ void HandleGameplay::CheckHint() {
         engine::Log(tile->GetObject()->Name());
         if (tile->CheckHint(true)) return;
     }
+    // The reshuffle deselects the waiting tile; it must not keep its picked look either.
+    if (OnetItem* picked = startItem.Get()) picked->UnPicked();
     startItem = nullptr;
     engine::Log("No Item Available, Swap for free");
     Swap();
@@ -43,6 +177,13 @@ engine::Routine HandleGameplay::CheckAvailableItemCo() {
 }
 
 bool HandleGameplay::FindAnyMove(bool logNames) {
+    // A stuck board would search every tile in full; the cells tell it at once.
+    if (const CellGrid* grid = RestingGrid(); grid && !AnyMoveExists(*grid)) {
+        if (logNames)
+            for (OnetItem* tile : onetItems)
+                if (tile->IsEnabled()) engine::Log(tile->GetObject()->Name());
+        return false;
+    }
     for (OnetItem* tile : onetItems) {
         if (!tile->IsEnabled()) continue;
         if (logNames) engine::Log(tile->GetObject()->Name());
@@ -59,27 +200,25 @@ bool HandleGameplay::AnyMoveLeft() {
 
 void HandleGameplay::Swap() {
     SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::swap));
-    // No arrangement has a move when no picture stands on two tiles: one pass, then stop.
-    std::map<int, int> perPicture;
-    for (OnetItem* tile : onetItems) ++perPicture[tile->ID];
-    bool anyPair = std::any_of(perPicture.begin(), perPicture.end(), [](auto& p) { return p.second >= 2; });
+    const bool canHaveMove = AnyPictureTwice(onetItems);
     for (int pass = 0; pass < kMaxSwapPasses; ++pass) {
         for (OnetItem* tile : onetItems) {
-            if (!tile->IsEnabled()) continue;
-            if (tile->anim()) {
-                tile->anim()->SetTrigger("swap");
-                tile->anim()->SetBool("ispicked", false);
-            }
+            if (!tile->IsEnabled() || !tile->anim()) continue;
+            tile->anim()->SetTrigger("swap");
+            tile->anim()->SetBool("ispicked", false);
         }
         std::vector<Item> items;
+        items.reserve(onetItems.size());
         for (OnetItem* tile : onetItems) items.push_back(tile->ToItem());
         for (OnetItem* tile : onetItems) {
             int k = engine::RandomRange(0, static_cast<int>(items.size()));
             tile->Init(items[k].sprite, items[k].ID, items[k].isLocked, items[k].isExplosion);
             items.erase(items.begin() + k);
         }
-        if (!anyPair || FindAnyMove(true)) break;
+        // With no picture on two tiles no pass can find a move: one deal, then stop.
+        if (!canHaveMove || FindAnyMove(true)) break;
     }
+    if (OnetItem* picked = startItem.Get()) picked->UnPicked();
     startItem = nullptr;
 }
 
@@ -93,30 +232,50 @@ void HandleGameplay::ArcadeMode() {
     }
 }
 
+// Every tile is aimed from where the tiles stand this frame. At rest the cells answer the ray
+// query; while tiles move, the rays meet the boxes where they are.
 void HandleGameplay::Gravity(engine::Vec2 direction) {
-    const Prober& prober = CurrentProber();
-    for (OnetItem* tile : onetItems) {
-        engine::Vec3 centre = tile->GetObject()->WorldPosition();
-        ProbeHit hit = prober.Probe(centre.XY(), direction);
-        engine::Vec3 target = centre;
-        if (hit.hit) {
-            target.x = hit.centre.x - direction.x * distance2items;
-            target.y = hit.centre.y - direction.y * distance2items;
-        } else if (direction.y > 0) {
-            target.y = minPoint.y;
-        } else if (direction.y < 0) {
-            target.y = maxPoint.y;
-        } else if (direction.x > 0) {
-            target.x = maxPoint.x;
+    // Until the layout froze there is no pitch to fall by.
+    if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return;
+    // The cells first: reading them may take the tiles' positions too.
+    const bool resting = RestingGrid() != nullptr;
+    std::vector<engine::Vec3>& centres = FrameCentres();
+    centres.clear();
+    for (OnetItem* tile : onetItems) centres.push_back(tile->GetObject()->WorldPosition());
+    const std::vector<engine::BoxCollider*>& colliders = engine::CollidersOf(*GetWorld());
+    std::vector<int>& cellOf = FrameCells();
+    // The cells follow links in place; each tile's cell is then looked up again from where it stands.
+    if (resting && !CellsMatch(grid_, onetItems, cellOf)) {
+        cellOf.assign(onetItems.size(), -1);
+        for (size_t k = 0; k < onetItems.size(); ++k) {
+            int r, c;
+            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k])
+                cellOf[k] = r * columns_ + c;
+        }
+    }
+    std::vector<int>& aim = FrameAim();
+    AxisRays& rays = FrameRays();
+    if (resting) AimAtRest(grid_, direction, EdgeIndex(grid_, direction, maxPoint), aim);
+    else rays.Build(colliders, minPoint, distance2items, rows_, columns_);
+
+    const BoardGeometry geometry = Geometry();
+    for (size_t k = 0; k < onetItems.size(); ++k) {
+        const engine::Vec3 centre = centres[k];
+        engine::Vec3 target;
+        if (resting && cellOf[k] >= 0) {
+            const int goal = aim[static_cast<size_t>(cellOf[k])];
+            const engine::Vec2 cell = grid_.Centre(goal / columns_, goal % columns_);
+            target = {cell.x, cell.y, centre.z};
         } else {
-            target.x = minPoint.x;
+            // While tiles move, and for a listed tile out of play, the ray from its centre decides.
+            ProbeHit hit;
+            if (resting) hit = cellProber_->Probe(centre.XY(), direction);
+            else hit.hit = rays.FirstHit(centre.XY(), direction, hit.centre);
+            target = FallTarget(centre, hit.hit, hit.centre, direction, geometry);
+            target.x = OntoLine(target.x, minPoint.x, distance2items, 1);
+            target.y = OntoLine(target.y, minPoint.y, distance2items, -1);
         }
-        // Aim at the cell's exact centre, so tiles that fell many times still rest on their cells.
-        if (distance2items > 0) {
-            if (direction.x != 0) target.x = minPoint.x + std::round((target.x - minPoint.x) / distance2items) * distance2items;
-            else target.y = minPoint.y - std::round((minPoint.y - target.y) / distance2items) * distance2items;
-        }
-        tile->MoveNewPosition(target);
+        onetItems[k]->MoveNewPosition(target);
     }
 }
 
@@ -130,9 +289,9 @@ engine::Routine HandleGameplay::ExplosionCo(engine::Handle<OnetItem> item) {
     if (OnetItem* tile = item.Get(); tile && tile->IsEnabled()) tile->Correct(true);
 }
 
-// The cells are read again when the board changed (a tile dealt or gone), when
-// a tile or the board moved, or when the colliders rays can meet changed; they
-// only stand in for rays while every tile sits on its cell.
+// The cells are read again when the board changed (a tile dealt or gone), or when
+// a tile or the board moved; they only stand in for rays while every tile sits on
+// its cell and the tiles are all that rays can meet.
 const CellGrid* HandleGameplay::RestingGrid() {
     if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return nullptr;
     unsigned long transforms = TransformsSignature();
@@ -141,7 +300,6 @@ const CellGrid* HandleGameplay::RestingGrid() {
         gridTransforms_ = transforms;
         gridResting_ = BuildCellGrid(grid_, gridTiles_);
     }
-    // Cells only stand in for rays when the tiles are all that rays can meet.
     if (!gridResting_ || engine::CollidersOf(*GetWorld()).size() != gridTiles_) return nullptr;
     return &grid_;
 }
@@ -181,18 +339,10 @@ const Prober& HandleGameplay::CurrentProber() {
 
 bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles) const {
     grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
-    tiles = 0;
-    float tolerance = distance2items * 1e-3f;
-    for (OnetItem* tile : onetItems) {
-        if (!tile->IsEnabled()) continue;
-        engine::Vec2 centre = tile->Centre();
-        int r, c;
-        if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
-        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
-        grid.Set(r, c, tile->ID, tile);
-        ++tiles;
-    }
-    return true;
+    std::vector<engine::Vec3>& centres = FrameCentres();
+    centres.clear();
+    for (OnetItem* tile : onetItems) centres.push_back(tile->GetObject()->WorldPosition());
+    return FillCells(grid, onetItems, centres, tiles, FrameCells());
 }
 
 }  // namespace onet

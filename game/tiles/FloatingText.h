@@ -1,8 +1,10 @@
 #pragma once
-// The label of a floating score text; its rise and fade are the template's animation.
+// The label of a floating score text. Its fade is the template's animation; its rise is the
+// template's mover, aimed `rise` above the place the text was put.
 #include "engine/core/Component.h"
 #include "engine/data/Schema.h"
 #include "engine/ui/Text.h"
+#include "game/tiles/Moving.h"
 
 namespace onet {
 
@@ -10,12 +12,24 @@ class FloatingText : public engine::Component {
     ONET_COMPONENT(FloatingText)
 public:
     engine::Text* floatingText = nullptr;
+    float rise = 0.8f;  // world units
 
-    static void Describe(engine::Schema<FloatingText>& s) { s.Field("floatingText", &FloatingText::floatingText); }
+    static void Describe(engine::Schema<FloatingText>& s) {
+        s.Field("floatingText", &FloatingText::floatingText).Field("rise", &FloatingText::rise);
+    }
     void SetText(const std::string& text, engine::Color color) {
         if (!floatingText) return;
         floatingText->color = color;
         floatingText->text = text;
+    }
+
+protected:
+    // The text is put in place after it was made, so the rise is aimed on its first frame.
+    void Start() override {
+        auto* mover = GetObject()->GetComponent<Moving>();
+        if (!mover || rise == 0) return;
+        mover->Init(GetObject()->WorldPosition() + engine::Vec3{0, rise, 0});
+        mover->SetEnabled(true);
     }
 };
 

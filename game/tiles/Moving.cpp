@@ -4,7 +4,7 @@ namespace onet {
 
 bool Moving::Arrived() const { return arrived_ && arrivedAt_ == targetPos; }
 
-void Moving::Update(float dt) {
+void Moving::Step(float dt) {
     if (Arrived()) return;
     engine::Object* o = GetObject();
     engine::Vec3 p = o->WorldPosition();

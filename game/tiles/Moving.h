@@ -17,9 +17,11 @@ public:
     void Init(engine::Vec3 target) { targetPos = target; }
     // Whether the object stands on its target.
     bool Arrived() const;
+    // One frame of the glide: at most speed × dt along the straight line, never past the target.
+    void Step(float dt);
 
 protected:
-    void Update(float dt) override;
+    void Update(float dt) override { Step(dt); }
 
 private:
     // Set once the object stands on targetPos, so a resting tile's transform stays untouched.

@@ -83,11 +83,11 @@ void GUI_UI::Hint() {
         return;
     }
     if (!gm->isPlaying || !board) return;
+    // Taken first: the board may already let go of the waiting tile, and its look must go too.
+    engine::Handle<OnetItem> picked = board->startItem;
     board->CheckHint();
-    if (OnetItem* picked = board->startItem.Get()) {
-        picked->UnPicked();
-        board->startItem = nullptr;
-    }
+    if (OnetItem* tile = picked.Get()) tile->UnPicked();
+    board->startItem = nullptr;
     if (gm->HintLeft > 0) gm->HintLeft -= 1;
 }
 
@@ -101,11 +101,11 @@ void GUI_UI::Swap() {
         return;
     }
     if (!gm->isPlaying || !board) return;
+    // Taken first: the board may already let go of the waiting tile, and its look must go too.
+    engine::Handle<OnetItem> picked = board->startItem;
     board->Swap();
-    if (OnetItem* picked = board->startItem.Get()) {
-        picked->UnPicked();
-        board->startItem = nullptr;
-    }
+    if (OnetItem* tile = picked.Get()) tile->UnPicked();
+    board->startItem = nullptr;
     if (gm->SwapLeft > 0) gm->SwapLeft -= 1;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The combo display: the count of quick successive links and a circle that drains while the
+// combo runs. When the circle is empty the combo is over.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/data/Schema.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace onet {
+
+class Combo : public engine::Component {
+    ONET_COMPONENT(Combo)
+public:
+    engine::Text* combo = nullptr;
+    engine::Image* circleTimer = nullptr;
+
+    static void Describe(engine::Schema<Combo>& s) {
+        s.Field("combo", &Combo::combo).Field("circleTimer", &Combo::circleTimer);
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    int currentCombo = 0;
+    engine::Animator* anim = nullptr;
+    float time = 0;  // since the count last rose
+};
+
+}  // namespace onet
