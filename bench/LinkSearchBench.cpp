@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingProber.h"
 #include "game/board/BoardFile.h"
 #include "game/board/CellGrid.h"
 #include "game/board/MoveCheck.h"
@@ -82,19 +83,6 @@ void PairSearchOverAllPicks(benchmark::State& state, const char* file) {
     state.counters["linked"] = linked;
 }
 
-// Counts the probes a search makes.
-class CountingProber : public onet::Prober {
-public:
-    explicit CountingProber(const onet::Prober& inner) : inner_(inner) {}
-    onet::ProbeHit Probe(engine::Vec2 from, engine::Vec2 dir) const override {
-        ++count;
-        return inner_.Probe(from, dir);
-    }
-    mutable int count = 0;
-
-private:
-    const onet::Prober& inner_;
-};
 
 // The costliest failing pick: an open board where S is walled in by four other tiles, so every
 // direction from T runs long and every turn is tried. T and S are chosen for the most probes.

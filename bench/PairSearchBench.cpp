@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "bench/CountingProber.h"
 #include "app/ScriptDriver.h"
 #include "bench/LargeBoardGame.h"
 #include "engine/audio/SilentAudio.h"
@@ -96,18 +97,6 @@ BENCHMARK(BM_BoardPairSearch_LateGame);
 
 // The costliest failing pick on a 16 × 9 grid: S walled in by four other tiles on an
 // otherwise empty board, T where the search makes the most probes before giving up.
-class CountingProber : public onet::Prober {
-public:
-    explicit CountingProber(const onet::Prober& inner) : inner_(inner) {}
-    onet::ProbeHit Probe(engine::Vec2 from, engine::Vec2 dir) const override {
-        ++count;
-        return inner_.Probe(from, dir);
-    }
-    mutable int count = 0;
-
-private:
-    const onet::Prober& inner_;
-};
 
 struct WorstLayout {
     std::vector<std::vector<int>> ids;
