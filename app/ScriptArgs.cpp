@@ -1,8 +1,17 @@
 #include "app/ScriptArgs.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace onet::args {
+namespace {
+// 5, 0.5, 86400: as short as the number allows.
+std::string Plain(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+}  // namespace
 
 std::optional<double> Number(const Json& c, const char* key, double lo, double hi, std::string& error) {
     if (!c.contains(key)) {
@@ -16,7 +25,7 @@ std::optional<double> Number(const Json& c, const char* key, double lo, double h
     }
     double d = v.get<double>();
     if (!std::isfinite(d) || d < lo || d > hi) {
-        error = std::string("\"") + key + "\" must be between " + std::to_string(lo) + " and " + std::to_string(hi);
+        error = std::string("\"") + key + "\" must be between " + Plain(lo) + " and " + Plain(hi);
         return std::nullopt;
     }
     return d;
