@@ -147,7 +147,9 @@ Vec2 Object::RectSize() const {
 
 // A widget's position follows its anchor in the parent's rectangle.
 Vec3 Object::LocalPosition() const {
-    if (hasRect_ && parent_ && parent_->hasRect_) {
+    // A centred anchor needs no parent size: the common case of tiles and panels, on hot paths.
+    bool centred = rect_.anchor.x == 0.5f && rect_.anchor.y == 0.5f;
+    if (hasRect_ && !centred && parent_ && parent_->hasRect_) {
         Vec2 ps = parent_->RectSize();
         return {(rect_.anchor.x - 0.5f) * ps.x + rect_.anchoredPosition.x,
                 (rect_.anchor.y - 0.5f) * ps.y + rect_.anchoredPosition.y, localPosition_.z};
@@ -160,7 +162,7 @@ void Object::SetLocalPosition(Vec3 p) {
     Touch();
     if (hasRect_) {
         Vec2 base{0, 0};
-        if (parent_ && parent_->hasRect_) {
+        if (parent_ && parent_->hasRect_ && (rect_.anchor.x != 0.5f || rect_.anchor.y != 0.5f)) {
             Vec2 ps = parent_->RectSize();
             base = {(rect_.anchor.x - 0.5f) * ps.x, (rect_.anchor.y - 0.5f) * ps.y};
         }

@@ -35,27 +35,6 @@ bool AnyPictureTwice(const std::vector<OnetItem*>& tiles) {
     return false;
 }
 
-// Puts the tiles in play on their cells, counts them, and notes each tile's cell (row × cols +
-// column, -1 for a tile out of play); false when one is off its cell (it moves).
-bool FillCells(CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<engine::Vec3>& centres,
-               size_t& inPlay, std::vector<int>& cellOf) {
-    cellOf.assign(tiles.size(), -1);
-    inPlay = 0;
-    const float tolerance = grid.pitch * kRestTolerance;
-    for (size_t k = 0; k < tiles.size(); ++k) {
-        OnetItem* tile = tiles[k];
-        if (!tile->IsEnabled()) continue;
-        ++inPlay;
-        const engine::Vec2 centre = centres[k].XY();
-        int r, c;
-        if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
-        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
-        grid.Set(r, c, tile->ID, tile);
-        cellOf[k] = r * grid.cols + c;
-    }
-    return true;
-}
-
 // On a board at rest, the cell each tile is aimed at, by cell: walking every line from the edge
 // the tiles fall to, a tile goes next to the tile in front of it, or to the edge when there is
 // none. The same cells as a ray from every tile, in one pass. `edge` is the index along the line
@@ -337,12 +316,27 @@ const Prober& HandleGameplay::CurrentProber() {
     return *rayProber_;
 }
 
+// Puts the tiles in play on their cells, counts them, and notes each tile's cell (row × cols +
+// column, -1 for a tile out of play). Stops at the first tile off its cell: while tiles fall
+// that is usually early, and only rays can tell then.
 bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles) const {
     grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
-    std::vector<engine::Vec3>& centres = FrameCentres();
-    centres.clear();
-    for (OnetItem* tile : onetItems) centres.push_back(tile->GetObject()->WorldPosition());
-    return FillCells(grid, onetItems, centres, tiles, FrameCells());
+    std::vector<int>& cellOf = FrameCells();
+    cellOf.assign(onetItems.size(), -1);
+    tiles = 0;
+    const float tolerance = grid.pitch * kRestTolerance;
+    for (size_t k = 0; k < onetItems.size(); ++k) {
+        OnetItem* tile = onetItems[k];
+        if (!tile->IsEnabled()) continue;
+        const engine::Vec2 centre = tile->Centre();
+        int r, c;
+        if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
+        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
+        grid.Set(r, c, tile->ID, tile);
+        cellOf[k] = r * grid.cols + c;
+        ++tiles;
+    }
+    return true;
 }
 
 }  // namespace onet
