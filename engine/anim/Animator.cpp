@@ -160,6 +160,5 @@ void Animator::ApplyPose() const {
     o->visualRotation = std::fmod(rot, 360.f);
 }
 
-void Animator::OnDisable() {}
 
 }  // namespace engine

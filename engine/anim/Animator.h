@@ -60,7 +60,6 @@ public:
 protected:
     void Awake() override;
     void Update(float dt) override;
-    void OnDisable() override;
 
 private:
     const AnimState* Find(const std::string& name) const;

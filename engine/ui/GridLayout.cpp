@@ -11,12 +11,10 @@ void GridLayout::Apply() {
         if (c->ActiveSelf() && c->HasRect() && !c->IsMarkedForDestroy()) cells.push_back(c.get());
     if (cells.empty()) return;
     int cols = std::max(1, constraintCount);
-    int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
     float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
     Vec2 parentSize = o->HasRect() ? o->RectSize() : Vec2{blockW, 0};
     float left = -blockW / 2;
     float top = parentSize.y / 2 - paddingTop;
-    (void)rows;
     for (size_t i = 0; i < cells.size(); ++i) {
         int r = static_cast<int>(i) / cols, c = static_cast<int>(i) % cols;
         RectLayout want = static_cast<const Object*>(cells[i])->Rect();
