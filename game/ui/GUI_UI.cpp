@@ -73,40 +73,34 @@ void GUI_UI::Update(float) {
     else if (AddTimeMenu) AddTimeMenu->SetActive(true);
 }
 
-void GUI_UI::Hint() {
+// The hint and swap buttons take the same steps: with nothing left, open the video offer and stop
+// the clock; otherwise, while play runs, use the board's operation and spend one.
+void GUI_UI::Spend(int& left, void (MenuManager::*offer)(), void (HandleGameplay::*use)()) {
     GameManager* gm = GameManager::Instance;
     HandleGameplay* board = HandleGameplay::Instance;
     if (!gm) return;
-    if (gm->HintLeft < 1) {
-        if (MenuManager::Instance) MenuManager::Instance->ShowVideoAdsHints();
+    if (left < 1) {
+        if (MenuManager::Instance) (MenuManager::Instance->*offer)();
         gm->isPlaying = false;
         return;
     }
     if (!gm->isPlaying || !board) return;
     // Taken first: the board may already let go of the waiting tile, and its look must go too.
     engine::Handle<OnetItem> picked = board->startItem;
-    board->CheckHint();
+    (board->*use)();
     if (OnetItem* tile = picked.Get()) tile->UnPicked();
     board->startItem = nullptr;
-    if (gm->HintLeft > 0) gm->HintLeft -= 1;
+    if (left > 0) left -= 1;
+}
+
+void GUI_UI::Hint() {
+    if (GameManager::Instance)
+        Spend(GameManager::Instance->HintLeft, &MenuManager::ShowVideoAdsHints, &HandleGameplay::CheckHint);
 }
 
 void GUI_UI::Swap() {
-    GameManager* gm = GameManager::Instance;
-    HandleGameplay* board = HandleGameplay::Instance;
-    if (!gm) return;
-    if (gm->SwapLeft < 1) {
-        if (MenuManager::Instance) MenuManager::Instance->ShowVideoAdsPanel();
-        gm->isPlaying = false;
-        return;
-    }
-    if (!gm->isPlaying || !board) return;
-    // Taken first: the board may already let go of the waiting tile, and its look must go too.
-    engine::Handle<OnetItem> picked = board->startItem;
-    board->Swap();
-    if (OnetItem* tile = picked.Get()) tile->UnPicked();
-    board->startItem = nullptr;
-    if (gm->SwapLeft > 0) gm->SwapLeft -= 1;
+    if (GameManager::Instance)
+        Spend(GameManager::Instance->SwapLeft, &MenuManager::ShowVideoAdsPanel, &HandleGameplay::Swap);
 }
 
 }  // namespace onet

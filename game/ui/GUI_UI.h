@@ -8,6 +8,9 @@
 
 namespace onet {
 
+class HandleGameplay;
+class MenuManager;
+
 class GUI_UI : public engine::Component, public IListener {
     ONET_COMPONENT(GUI_UI)
 public:
@@ -42,6 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Spend(int& left, void (MenuManager::*offer)(), void (HandleGameplay::*use)());
+
     float time = 0;
 };
 
