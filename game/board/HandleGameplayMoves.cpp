@@ -178,7 +178,7 @@ bool HandleGameplay::AnyMoveLeft() {
 }
 
 void HandleGameplay::Swap() {
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::swap));
+    SoundManager::PlaySfx(&SoundManager::swap);
     const bool canHaveMove = AnyPictureTwice(onetItems);
     for (int pass = 0; pass < kMaxSwapPasses; ++pass) {
         for (OnetItem* tile : onetItems) {

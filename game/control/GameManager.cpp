@@ -82,7 +82,7 @@ void GameManager::UnPause() {
 void GameManager::Success() {
     State = GameState::GameSuccess;
     Broadcast([](IListener& l) { l.ISuccess(); });
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::winning));
+    SoundManager::PlaySfx(&SoundManager::winning);
     SoundManager::SetMusicVolume(0.15f);
 }
 
@@ -102,7 +102,7 @@ void GameManager::CantLink() {
     GlobalValue::ResetMode(GameMode);
     isPlaying = false;
     State = GameState::GameOver;
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::gameover));
+    SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
 void GameManager::OutOfTime() {
@@ -110,7 +110,7 @@ void GameManager::OutOfTime() {
     State = GameState::GameOver;
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();
     Broadcast([](IListener& l) { l.IGameOver(); });
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::gameover));
+    SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
 void GameManager::SaveLevel() {

@@ -10,7 +10,7 @@
 namespace onet {
 namespace {
 void Click() {
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick));
+    SoundManager::PlaySfx(&SoundManager::soundClick);
 }
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);

@@ -6,7 +6,7 @@
 namespace onet {
 
 void Reset::ResetAll() {
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick));
+    SoundManager::PlaySfx(&SoundManager::soundClick);
     GlobalValue::DeleteAll();
 }
 

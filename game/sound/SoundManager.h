@@ -24,9 +24,10 @@ public:
 
     static void Describe(engine::Schema<SoundManager>& s);
 
-    // A named clip of the current sound manager, or none when there is no sound manager.
-    static engine::AudioClip Clip(engine::AudioClip SoundManager::*which) {
-        return instance ? instance->*which : engine::AudioClip{};
+    // Plays one of the current sound manager's named clips (PlaySfx(&SoundManager::pick)); nothing
+    // plays when the screen has no sound manager.
+    static void PlaySfx(engine::AudioClip SoundManager::*which) {
+        if (instance) PlaySfx(instance->*which);
     }
 
     static float MusicVolume();

@@ -91,7 +91,7 @@ void OnetItem::Pick() {
     if (!start) {
         board->startItem = this;
         Picked();
-        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::pick));
+        SoundManager::PlaySfx(&SoundManager::pick);
         return;
     }
     if (start == this) {
@@ -100,7 +100,7 @@ void OnetItem::Pick() {
         board->startItem = nullptr;
         gm->Combo = 0;
         gm->WrongLink();
-        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+        SoundManager::PlaySfx(&SoundManager::wrong);
         return;
     }
     if (start->ID == ID) {
@@ -110,7 +110,7 @@ void OnetItem::Pick() {
         start->UnPicked();
         UnPicked();
         gm->WrongLink();
-        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+        SoundManager::PlaySfx(&SoundManager::wrong);
     }
     if (anim_) anim_->SetBool("ispicked", false);
     board->startItem = nullptr;
@@ -135,7 +135,7 @@ void OnetItem::CheckCollide() {
     start->UnPicked();
     UnPicked();
     gm->WrongLink();
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::wrong));
+    SoundManager::PlaySfx(&SoundManager::wrong);
 }
 
 bool OnetItem::CheckHint(bool isSearch) {
@@ -157,7 +157,7 @@ void OnetItem::Correct(int numberLine) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board) return;
     OnetItem* start = board->startItem.Get();
-    SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::correct));
+    SoundManager::PlaySfx(&SoundManager::correct);
     board->Points.clear();
     board->StartRoutine(board->CheckAvailableItemCo());
     engine::Vec2 s = start ? start->Centre() : Centre();
@@ -174,7 +174,7 @@ void OnetItem::Correct(bool force) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!force && IsLocked()) {
         if (UnlockFX.IsSet()) engine::Instantiate(*GetWorld(), UnlockFX, nullptr, GetObject()->WorldPosition());
-        SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::unlock));
+        SoundManager::PlaySfx(&SoundManager::unlock);
         lockedObj->SetActive(false);
         ResetAnim();
         UnPicked();

@@ -13,7 +13,7 @@ namespace {
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
-void Click() { SoundManager::PlaySfx(SoundManager::Clip(&SoundManager::soundClick)); }
+void Click() { SoundManager::PlaySfx(&SoundManager::soundClick); }
 void AskBanner() {
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
 }
