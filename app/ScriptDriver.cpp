@@ -107,8 +107,8 @@ Json ScriptDriver::Tap(const Json& c) {
     }
     if (!nearest) return Fail("no tile at row " + std::to_string(*row) + ", col " + std::to_string(*col));
     engine::World& world = session_.World();
-    engine::Vec2 pixel = engine::Canvas::WorldToScreen(world, nearest->Centre());
-    engine::Button* button = engine::ButtonAt(world, engine::Canvas::ScreenToWorld(world, pixel));
+    // A touch on the tile's centre: whatever is on top there takes it, as on the screen.
+    engine::Button* button = engine::ButtonAt(world, nearest->Centre());
     if (button) button->Click();
     return {{"ok", true}, {"tile", nearest->index}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
 }
