@@ -41,18 +41,38 @@ void HandleGameplay::Describe(engine::Schema<HandleGameplay>& s) {
         .Method("ShowupOnet", &HandleGameplay::ShowupOnet);
 }
 
+namespace {
+struct GridShape {
+    int rows = 0, cols = 0;
+    float cell = 0;
+};
+
+// Where the grid's size comes from: the board's own settings or one of the fixed sizes;
+// false for any other source.
+bool ShapeOf(MatrixSize source, int rowItems, int columnItem, float sizeOfItem, GridShape& out) {
+    switch (source) {
+        case MatrixSize::Custom: out = {rowItems, columnItem, sizeOfItem}; return true;
+        case MatrixSize::Large:
+            out = {MatrixDefault::LargeRow, MatrixDefault::LargeColumn, MatrixDefault::LargeSize};
+            return true;
+        case MatrixSize::Medium:
+            out = {MatrixDefault::MediumRow, MatrixDefault::MediumColumn, MatrixDefault::MediumSize};
+            return true;
+        case MatrixSize::Small:
+            out = {MatrixDefault::SmallRow, MatrixDefault::SmallColumn, MatrixDefault::SmallSize};
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 // The deal is only defined for an even number of tiles, at least two, with room
 // for every chosen picture and every locked pair; a board outside that is refused.
 std::string HandleGameplay::Validate() const {
-    int rows = rowItems, cols = columnItem;
-    switch (matrixSize) {
-        case MatrixSize::Large: rows = MatrixDefault::LargeRow, cols = MatrixDefault::LargeColumn; break;
-        case MatrixSize::Medium: rows = MatrixDefault::MediumRow, cols = MatrixDefault::MediumColumn; break;
-        case MatrixSize::Small: rows = MatrixDefault::SmallRow, cols = MatrixDefault::SmallColumn; break;
-        case MatrixSize::Custom: break;
-        default: return "matrixSize must be Custom, Large, Medium or Small";
-    }
-    return CheckDealLimits(rows, cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
+    GridShape shape;
+    if (!ShapeOf(matrixSize, rowItems, columnItem, sizeOfItem, shape))
+        return "matrixSize must be Custom, Large, Medium or Small";
+    return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());
 }
@@ -146,21 +166,10 @@ void HandleGameplay::SetRowItem() {
 }
 
 void HandleGameplay::BuildGrid() {
-    float cell;
-    int rows, cols;
-    switch (matrixSize) {
-        case MatrixSize::Custom: cell = sizeOfItem, rows = rowItems, cols = columnItem; break;
-        case MatrixSize::Large:
-            cell = MatrixDefault::LargeSize, rows = MatrixDefault::LargeRow, cols = MatrixDefault::LargeColumn;
-            break;
-        case MatrixSize::Medium:
-            cell = MatrixDefault::MediumSize, rows = MatrixDefault::MediumRow, cols = MatrixDefault::MediumColumn;
-            break;
-        case MatrixSize::Small:
-            cell = MatrixDefault::SmallSize, rows = MatrixDefault::SmallRow, cols = MatrixDefault::SmallColumn;
-            break;
-        default: return;
-    }
+    GridShape shape;
+    if (!ShapeOf(matrixSize, rowItems, columnItem, sizeOfItem, shape)) return;
+    const int rows = shape.rows, cols = shape.cols;
+    const float cell = shape.cell;
     rows_ = rows;
     columns_ = cols;
     if (gridLayout) {
