@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Autoplay.h"
+#include "app/AutoplayReport.h"
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
@@ -46,6 +48,46 @@ int RunHeadless(GameSession& session) {
     return 0;
 }
 
+// Plays the mode once per seed, each game on a fresh session whose progress lives in memory,
+// so the player's saved progress is never touched.
+int RunAutoplay(const Options& options) {
+    const AutoplayOptions& a = options.autoplay;
+    const ModeSet* set = FindModeSet(a.mode);
+    if (!set) {
+        std::fprintf(stderr, "onet: no mode \"%s\"; the modes are", a.mode.c_str());
+        for (const ModeSet& s : ModeSets()) std::fprintf(stderr, " \"%s\"", s.storeName.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    std::vector<GameRecord> games;
+    std::uint64_t first = options.seed.value_or(1);
+    for (int k = 0; k < a.seeds; ++k) {
+        Options o = options;
+        o.seed = first + static_cast<std::uint64_t>(k);
+        o.memoryStore = true;
+        GameSession session(o);
+        std::string error;
+        if (!session.Start(error)) {
+            std::fprintf(stderr, "onet: %s\n", error.c_str());
+            return 1;
+        }
+        games.push_back(Autoplay(session, *set, a, *o.seed).Play());
+        for (const LevelRecord& l : games.back().levels) std::printf("%s\n", LevelLine(games.back(), l).c_str());
+        for (const std::string& e : games.back().errors) std::printf("error: %s\n", e.c_str());
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", ModeSummary(games).c_str());
+    if (!a.report.empty()) {
+        std::ofstream out(a.report);
+        out << ReportJson(games).dump(1) << '\n';
+        if (!out) {
+            std::fprintf(stderr, "onet: cannot write the report %s\n", a.report.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -63,7 +105,8 @@ int RunApp(int argc, char** argv) {
         std::printf("onet %s\n", ONET_VERSION);
         return 0;
     }
-    if (options.headless && !options.script.empty()) engine::SetLogEcho(false);
+    if (options.headless && (!options.script.empty() || !options.autoplay.mode.empty())) engine::SetLogEcho(false);
+    if (!options.autoplay.mode.empty()) return RunAutoplay(options);
     GameSession session(options);
     if (!session.Start(error)) {
         std::fprintf(stderr, "onet: %s\n", error.c_str());

@@ -39,7 +39,8 @@ bool GameSession::Start(std::string& error) {
         error = "the assets folder " + assets + " does not exist";
         return false;
     }
-    store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+    store_ = options_.memoryStore ? engine::Store::OpenInMemory()
+                                  : engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
     engine::SetActiveStore(store_.get());
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);

@@ -40,6 +40,12 @@ const char* UsageText() {
            "  --data-dir DIR      where saved progress lives\n"
            "  --screenshot FILE   headless: save the last frame as a PNG\n"
            "  --assets DIR        where scenes, templates and levels live\n"
+           "  --autoplay MODE     headless: a bot plays MODE (\"Classic Hard\" or ClassicHard)\n"
+           "  --levels N          autoplay: stop after N levels (default: the whole set)\n"
+           "  --from L            autoplay: start at level L with the set's own hints and swaps\n"
+           "  --pace S            autoplay: seconds per pair, on average (default 1.5)\n"
+           "  --seeds K           autoplay: play K games, seeds --seed (default 1) onwards\n"
+           "  --report FILE       autoplay: also write the results as JSON\n"
            "  --help, --version\n";
 }
 
@@ -87,12 +93,33 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return "--assets needs a folder";
             out.assetsDir = v;
+        } else if (arg == "--autoplay") {
+            if (!value(v) || v.empty()) return "--autoplay needs a mode, such as \"Classic Hard\"";
+            out.autoplay.mode = v;
+        } else if (arg == "--levels" || arg == "--from" || arg == "--seeds") {
+            double n;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n != std::floor(n) || n > 10000)
+                return arg + " needs a whole number from 1 to 10000, got \"" + v + "\"";
+            int& field = arg == "--levels" ? out.autoplay.levels
+                         : arg == "--from" ? out.autoplay.firstLevel
+                                           : out.autoplay.seeds;
+            field = static_cast<int>(n);
+        } else if (arg == "--pace") {
+            if (!value(v) || !ParseNumber(v, out.autoplay.pace) || out.autoplay.pace < 0.5 ||
+                out.autoplay.pace > 60)
+                return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
+        } else if (arg == "--report") {
+            if (!value(v) || v.empty()) return "--report needs a file name";
+            out.autoplay.report = v;
         } else {
             return "unknown option \"" + arg + "\" (see --help)";
         }
     }
     if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
         return "--script, --seconds and --screenshot need --headless";
+    if (!out.autoplay.mode.empty() && !out.headless) return "--autoplay needs --headless";
+    if (!out.autoplay.mode.empty() && !out.script.empty())
+        return "--autoplay and --script each drive the game: give one";
     return {};
 }
 

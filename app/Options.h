@@ -6,6 +6,16 @@
 
 namespace onet {
 
+// The bot that plays a mode as a person would (see docs/autoplay.md).
+struct AutoplayOptions {
+    std::string mode;        // a level set as the player or the store names it; empty: no bot
+    int levels = 0;          // stop after this many levels; 0: play to the end of the set
+    int firstLevel = 1;      // start here, with the set's own hints and swaps
+    double pace = 1.5;       // seconds per pair, on average
+    int seeds = 1;           // games played, one per seed from --seed (default 1) on
+    std::string report;      // also write the results here as JSON
+};
+
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;
@@ -18,6 +28,8 @@ struct Options {
     std::string dataDir;         // where the persistent store lives; empty: the default folder
     std::string screenshot;      // headless: save the last frame as a PNG here
     std::string assetsDir;       // empty: the built-in assets folder
+    bool memoryStore = false;    // keep progress in memory only (the autoplay's games)
+    AutoplayOptions autoplay;    // headless: a bot plays a mode
     bool help = false;
     bool version = false;
 };

@@ -1,0 +1,290 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/AutoplayMoves.h"
+#include "app/GameSession.h"
+#include "app/TapPoints.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/board/HandleGameplay.h"
+#include "game/control/GameManager.h"
+#include "game/tiles/OnetItem.h"
+#include "game/ui/GUI_UI.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/UI_StarsManager.h"
+
+namespace onet {
+namespace {
+
+constexpr double kGiveUpSeconds = 3600;  // a board with no outcome after this long is left unfinished
+
+std::string Squeezed(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool Visible(const engine::Object* o) { return o && o->ActiveInHierarchy() && !o->IsMarkedForDestroy(); }
+
+// The hints and swaps a set hands out at its first level, as its file gives them.
+void SetAllowance(const std::string& assets, const ModeSet& set, int& hint, int& swap) {
+    std::ifstream in(assets + "/levels/" + set.file + ".json");
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    hint = swap = 0;
+    if (file.is_discarded() || !file.contains("components")) return;
+    for (auto& c : file["components"]) {
+        if (c.value("type", "") != "GameMode_Classic") continue;
+        hint = c.value("Hint", 0);
+        swap = c.value("Swap", 0);
+    }
+}
+
+}  // namespace
+
+const std::vector<ModeSet>& ModeSets() {
+    static const std::vector<ModeSet> sets = {
+        {"ClassicEasy", "Classic Easy", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicEasyButton"},
+        {"ClassicMedium", "Classic Medium", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicMediumButton"},
+        {"ClassicHard", "Classic Hard", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicHardButton"},
+        {"ArcadeNoMistake", "Arcade NoMistake", "Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/NoMistakeButton"},
+        {"ArcadeExplosion", "Arcade Explosion", "Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/ExplosionButton"},
+        {"ArcadeTimeChallenge", "Arcade TimeChallenge", "Canvas/UI/ArcadeButton",
+         "Canvas/Arcade/Card/Modes/TimeChallengeButton"},
+    };
+    return sets;
+}
+
+const ModeSet* FindModeSet(const std::string& name) {
+    std::string wanted = Squeezed(name);
+    for (const ModeSet& set : ModeSets())
+        if (Squeezed(set.storeName) == wanted || Squeezed(set.file) == wanted) return &set;
+    return nullptr;
+}
+
+Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptions& options,
+                   unsigned long long seed)
+    : session_(session), set_(set), options_(options), random_(seed) {
+    record_.mode = set.storeName;
+    record_.seed = seed;
+    record_.pace = options.pace;
+    record_.firstLevel = options.firstLevel;
+    if (options.firstLevel > 1) {
+        // A later level played on its own: the set's own allowance, as at its first level.
+        int hint, swap;
+        std::string assets = session.Settings().assetsDir.empty() ? ONET_ASSETS_DIR : session.Settings().assetsDir;
+        SetAllowance(assets, set, hint, swap);
+        engine::Store& store = session.Store();
+        store.SetInt(set.storeName + "Reach", options.firstLevel);
+        store.SetInt(set.storeName + "HINT", hint);
+        store.SetInt(set.storeName + "SWAP", swap);
+    }
+}
+
+GameRecord Autoplay::Play() {
+    engine::World& world = session_.World();
+    engine::LogCapture log;
+    readyAt_ = world.Time() + Reaction();
+    double boardSince = world.Time();
+    while (true) {
+        double before = world.Time();
+        session_.Step();
+        log.TakeLines();  // the game's chatter; only its errors matter here
+        for (std::string& e : log.TakeErrors()) record_.errors.push_back(std::move(e));
+        if (levelOpen_) WatchLevel(world.Time() - before);
+        else boardSince = world.Time();
+        if (world.Time() - boardSince > kGiveUpSeconds) {
+            EndLevel("unfinished");
+            break;
+        }
+        if (world.Time() + 1e-9 >= readyAt_ && !Act()) break;
+    }
+    return record_;
+}
+
+double Autoplay::Reaction() { return std::uniform_real_distribution<double>(0.4, 0.9)(random_); }
+
+void Autoplay::Wait(double seconds) { readyAt_ = session_.World().Time() + seconds; }
+
+bool Autoplay::TapVisible(engine::Object* object) {
+    if (!Visible(object)) return false;
+    engine::World& world = session_.World();
+    return TouchAt(world, ObjectPixel(world, *object));
+}
+
+bool Autoplay::TapObject(const std::string& path) { return TapVisible(session_.World().Find(path)); }
+
+bool Autoplay::Act() {
+    engine::World& world = session_.World();
+    // An advert covers the screen: close it as soon as its button answers.
+    if (Visible(world.Find("Adverts/Card"))) {
+        TapObject("Adverts/Card/Frame/Dismiss");
+        Wait(Reaction());
+        return true;
+    }
+    if (world.ActiveSceneName() == "Home") return ActOnHome();
+    if (world.ActiveSceneName() == "play") return ActOnPlay();
+    Wait(Reaction());
+    return true;
+}
+
+bool Autoplay::ActOnHome() {
+    Wait(Reaction());
+    if (modeChosen_) return true;  // the play screen loads five seconds after the mode's button
+    engine::World& world = session_.World();
+    engine::Object* button = world.Find(set_.button);
+    if (Visible(button)) modeChosen_ = TapVisible(button);
+    else TapObject(set_.group);
+    return true;
+}
+
+bool Autoplay::ActOnPlay() {
+    MenuManager* menu = MenuManager::Instance;
+    GameManager* gm = GameManager::Instance;
+    if (!menu || !gm) {
+        Wait(Reaction());
+        return true;
+    }
+    modeChosen_ = false;
+    if (Visible(menu->Loading)) {
+        Wait(Reaction());
+        return true;
+    }
+    if (Visible(menu->GUI_WIN) || Visible(menu->GUI_Success)) {
+        if (levelOpen_) EndLevel("won");
+        bool enough = options_.levels > 0 && static_cast<int>(record_.levels.size()) >= options_.levels;
+        if (Visible(menu->GUI_WIN) || enough) return false;
+        TapObject(menu->GUI_Success->Path() + "/Card/NextButton");
+        Wait(Reaction());
+        return true;
+    }
+    if (Visible(menu->GUI_OutOfSwap)) {
+        bool wrongPick = HandleGameplay::Instance && HandleGameplay::Instance->Mode == GameMode::NoMistake &&
+                         gm->State != GameState::GameOver;
+        EndLevel(wrongPick ? "wrong pick" : "out of swaps");
+        return false;
+    }
+    if (Visible(menu->GUI_ShowRunOutOfTime)) {
+        EndLevel("out of time");
+        return false;
+    }
+    Wait(Reaction());
+    if (GUI_UI* hud = GUI_UI::instance; hud && Visible(hud->AddTimeMenu)) {
+        // More time costs an advert: the bot plays on the board's own clock.
+        TapObject(hud->AddTimeMenu->Path() + "/Card/NoThanksButton");
+        return true;
+    }
+    if (Visible(menu->GUI_CantLinkItems)) {
+        if (!stuckShown_) ++current_.stuck;
+        stuckShown_ = true;
+        TapObject(menu->GUI_CantLinkItems->Path() + "/Card/SwapButton");
+        swapDue_ = true;
+        return true;
+    }
+    stuckShown_ = false;
+    if (Visible(menu->GUI_StartUI)) {
+        BeginLevel();
+        TapObject(menu->GUI_StartUI->Path() + "/Card/PlayButton");
+        return true;
+    }
+    if (gm->State == GameState::Playing && gm->isPlaying) ActOnBoard();
+    return true;
+}
+
+void Autoplay::ActOnBoard() {
+    HandleGameplay* board = HandleGameplay::Instance;
+    GameManager* gm = GameManager::Instance;
+    if (!board || !GUI_UI::instance) return;
+    engine::World& world = session_.World();
+    if (swapDue_) {
+        int before = gm->SwapLeft;
+        TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/SwapButton");
+        if (gm->SwapLeft < before) ++current_.swaps;
+        swapDue_ = false;
+        first_ = second_ = nullptr;
+        return;
+    }
+    // The second tap of a pair under way, if it still links.
+    if (OnetItem* first = first_.Get()) {
+        OnetItem* second = second_.Get();
+        first_ = second_ = nullptr;
+        if (second && second->IsEnabled() && first->IsEnabled() && Links(*board, {first, second})) {
+            TouchAt(world, TilePixel(world, *second));
+            double pair = options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
+            Wait(pair * 0.6);
+            return;
+        }
+    }
+    // A person waits for falling tiles to settle before looking for the next pair.
+    if (!board->RestingGrid()) {
+        Wait(0);
+        return;
+    }
+    std::vector<PairMove> pairs = LinkablePairs(*board);
+    std::vector<PairMove> safe;
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(safe),
+                 [&](const PairMove& m) { return !StrandsALock(*board, m); });
+    const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
+    if (choice.empty()) {
+        Wait(0.25);  // the board notices a stuck board a second after the last link
+        return;
+    }
+    PairMove move = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(random_)];
+    TouchAt(world, TilePixel(world, *move.first));
+    first_ = move.first;
+    second_ = move.second;
+    Wait(options_.pace * std::uniform_real_distribution<double>(0.3, 0.5)(random_));
+}
+
+void Autoplay::BeginLevel() {
+    if (levelOpen_) return;
+    GameManager* gm = GameManager::Instance;
+    HandleGameplay* board = HandleGameplay::Instance;
+    current_ = LevelRecord{};
+    current_.mode = set_.storeName;
+    current_.level = gm->CurrentLevel;
+    if (board) {
+        current_.rows = board->Rows();
+        current_.cols = board->Columns();
+        current_.gravity = engine::EnumName(board->_ArcadeGravityDirection);
+    }
+    scoreAtStart_ = gm->Score;
+    hintsAtStart_ = gm->HintLeft;
+    outcomeSeen_ = false;
+    levelOpen_ = true;
+}
+
+void Autoplay::WatchLevel(double dt) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || outcomeSeen_) return;
+    if (gm->State == GameState::Playing && gm->isPlaying) current_.played += dt;
+    current_.clock = std::max(current_.clock, static_cast<double>(gm->time));
+    current_.limit = gm->Timer;
+    // The clock goes on after a win until the panel shows: read it where the game ended.
+    outcomeSeen_ = gm->State == GameState::GameSuccess || gm->State == GameState::GameOver;
+}
+
+void Autoplay::EndLevel(const std::string& result) {
+    if (!levelOpen_) return;
+    levelOpen_ = false;
+    GameManager* gm = GameManager::Instance;
+    current_.result = result;
+    if (gm) {
+        current_.score = gm->Score - scoreAtStart_;
+        int rewarded = 0;
+        for (UI_StarsManager* stars : session_.World().FindObjectsOfType<UI_StarsManager>()) {
+            current_.stars = stars->numberStar();
+            if (stars->is3Stars()) rewarded = stars->hintsRewardIf3Stars;
+        }
+        current_.hints = hintsAtStart_ + rewarded - gm->HintLeft;
+        if (result != "won") current_.stars = 0;
+    }
+    record_.levels.push_back(current_);
+    record_.completed = result == "won" && gm && gm->CurrentLevel >= gm->TotalLevel;
+}
+
+}  // namespace onet
