@@ -113,6 +113,7 @@ void Autoplay::Wait(double seconds) { readyAt_ = session_.World().Time() + secon
 bool Autoplay::TapVisible(engine::Object* object) {
     if (!Visible(object)) return false;
     engine::World& world = session_.World();
+    if (getenv("TRACE")) fprintf(stderr, "%.2f tap %s\n", world.Time(), object->Path().c_str());
     return TouchAt(world, ObjectPixel(world, *object));
 }
 
@@ -178,11 +179,21 @@ bool Autoplay::ActOnPlay() {
         TapObject(hud->AddTimeMenu->Path() + "/Card/NoThanksButton");
         return true;
     }
+    // The video offers for swaps and hints: the bot declines adverts.
+    for (engine::Object* offer : {menu->GUI_VideoAdsLives, menu->GUI_VideoAdsHints}) {
+        if (Visible(offer)) {
+            TapObject(offer->Path() + "/Card/CloseButton");
+            return true;
+        }
+    }
     if (Visible(menu->GUI_CantLinkItems)) {
+        // Stuck: the panel's own button spends a swap.
         if (!stuckShown_) ++current_.stuck;
         stuckShown_ = true;
+        int before = gm->SwapLeft;
         TapObject(menu->GUI_CantLinkItems->Path() + "/Card/SwapButton");
-        swapDue_ = true;
+        if (gm->SwapLeft < before) ++current_.swaps;
+        first_ = second_ = nullptr;
         return true;
     }
     stuckShown_ = false;
@@ -197,17 +208,8 @@ bool Autoplay::ActOnPlay() {
 
 void Autoplay::ActOnBoard() {
     HandleGameplay* board = HandleGameplay::Instance;
-    GameManager* gm = GameManager::Instance;
-    if (!board || !GUI_UI::instance) return;
+    if (!board) return;
     engine::World& world = session_.World();
-    if (swapDue_) {
-        int before = gm->SwapLeft;
-        TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/SwapButton");
-        if (gm->SwapLeft < before) ++current_.swaps;
-        swapDue_ = false;
-        first_ = second_ = nullptr;
-        return;
-    }
     // The second tap of a pair under way, if it still links.
     if (OnetItem* first = first_.Get()) {
         OnetItem* second = second_.Get();
@@ -233,6 +235,7 @@ void Autoplay::ActOnBoard() {
         Wait(0.25);  // the board notices a stuck board a second after the last link
         return;
     }
+    if (getenv("TRACE")) fprintf(stderr, "%.2f pair %d %d of %zu\n", world.Time(), (int)pairs.size(), 0, choice.size());
     PairMove move = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(random_)];
     TouchAt(world, TilePixel(world, *move.first));
     first_ = move.first;
@@ -253,6 +256,7 @@ void Autoplay::BeginLevel() {
         current_.gravity = engine::EnumName(board->_ArcadeGravityDirection);
     }
     scoreAtStart_ = gm->Score;
+    if (getenv("TRACE")) fprintf(stderr, "level %d swaps %d hints %d\n", gm->CurrentLevel, gm->SwapLeft, gm->HintLeft);
     hintsAtStart_ = gm->HintLeft;
     outcomeSeen_ = false;
     levelOpen_ = true;
@@ -276,7 +280,7 @@ void Autoplay::EndLevel(const std::string& result) {
     if (gm) {
         current_.score = gm->Score - scoreAtStart_;
         int rewarded = 0;
-        for (UI_StarsManager* stars : session_.World().FindObjectsOfType<UI_StarsManager>()) {
+        for (UI_StarsManager* stars : session_.World().FindObjectsOfType<UI_StarsManager>(true)) {
             current_.stars = stars->numberStar();
             if (stars->is3Stars()) rewarded = stars->hintsRewardIf3Stars;
         }

@@ -93,7 +93,6 @@ private:
     bool levelOpen_ = false;   // a level is being played and not yet recorded
     bool outcomeSeen_ = false;
     bool stuckShown_ = false;
-    bool swapDue_ = false;     // the cannot-link panel was closed: press swap next
     LevelRecord current_;
     int scoreAtStart_ = 0;
     int hintsAtStart_ = 0;
