@@ -98,6 +98,18 @@ void GameManager::CantLink() {
         return;
     }
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
+    EndStuckGame();
+}
+
+// A board that can never be cleared ends as a stuck one with no swap left, without
+// spending any: offering swaps would only leave the player waiting out the clock.
+void GameManager::NoPairsLeft() {
+    if (State == GameState::GameOver || State == GameState::GameSuccess) return;
+    if (MenuManager::Instance) MenuManager::Instance->ShowNoPairsLeft();
+    EndStuckGame();
+}
+
+void GameManager::EndStuckGame() {
     Broadcast([](IListener& l) { l.IGameOver(); });
     GlobalValue::ResetMode(GameMode);
     isPlaying = false;

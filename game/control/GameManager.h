@@ -48,6 +48,8 @@ public:
     void Success();
     void WrongLink();
     void CantLink();
+    // The tiles in play hold no two of one picture: no swap can ever make a move.
+    void NoPairsLeft();
     void OutOfTime();
     void Home();
     void Next();
@@ -70,6 +72,7 @@ private:
     template <class F>
     void Broadcast(F notify);
     void SaveLevel();
+    void EndStuckGame();
     engine::Routine LoadHome();
     engine::Routine LoadRestart();
 
