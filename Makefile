@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan-test clean
+.PHONY: deps configure build run test bench balance asan-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -22,6 +22,10 @@ test: build
 
 bench: build
 	./$(BUILD)/onet_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
+
+# Every level of every set played by the autoplay: build/balance.md.
+balance: build
+	@bash scripts/balance $(BUILD) $(JOBS)
 
 asan-test:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DONET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"

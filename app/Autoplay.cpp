@@ -113,7 +113,6 @@ void Autoplay::Wait(double seconds) { readyAt_ = session_.World().Time() + secon
 bool Autoplay::TapVisible(engine::Object* object) {
     if (!Visible(object)) return false;
     engine::World& world = session_.World();
-    if (getenv("TRACE")) fprintf(stderr, "%.2f tap %s\n", world.Time(), object->Path().c_str());
     return TouchAt(world, ObjectPixel(world, *object));
 }
 
@@ -166,7 +165,9 @@ bool Autoplay::ActOnPlay() {
     if (Visible(menu->GUI_OutOfSwap)) {
         bool wrongPick = HandleGameplay::Instance && HandleGameplay::Instance->Mode == GameMode::NoMistake &&
                          gm->State != GameState::GameOver;
-        EndLevel(wrongPick ? "wrong pick" : "out of swaps");
+        EndLevel(wrongPick                      ? "wrong pick"
+                 : Visible(menu->noPairsReason) ? "no pairs"
+                                                : "out of swaps");
         return false;
     }
     if (Visible(menu->GUI_ShowRunOutOfTime)) {
@@ -230,12 +231,20 @@ void Autoplay::ActOnBoard() {
     std::vector<PairMove> safe;
     std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(safe),
                  [&](const PairMove& m) { return !StrandsALock(*board, m); });
-    const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
-    if (choice.empty()) {
+    if (pairs.empty()) {
         Wait(0.25);  // the board notices a stuck board a second after the last link
         return;
     }
-    if (getenv("TRACE")) fprintf(stderr, "%.2f pair %d %d of %zu\n", world.Time(), (int)pairs.size(), 0, choice.size());
+    // Every pair would leave a lock that can never be matched: a swap deals another chance.
+    GameManager* gm = GameManager::Instance;
+    if (safe.empty() && gm->SwapLeft > 0 && GUI_UI::instance) {
+        int before = gm->SwapLeft;
+        TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/SwapButton");
+        if (gm->SwapLeft < before) ++current_.swaps;
+        Wait(Reaction());
+        return;
+    }
+    const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
     PairMove move = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(random_)];
     TouchAt(world, TilePixel(world, *move.first));
     first_ = move.first;
@@ -256,7 +265,6 @@ void Autoplay::BeginLevel() {
         current_.gravity = engine::EnumName(board->_ArcadeGravityDirection);
     }
     scoreAtStart_ = gm->Score;
-    if (getenv("TRACE")) fprintf(stderr, "level %d swaps %d hints %d\n", gm->CurrentLevel, gm->SwapLeft, gm->HintLeft);
     hintsAtStart_ = gm->HintLeft;
     outcomeSeen_ = false;
     levelOpen_ = true;

@@ -37,7 +37,8 @@ struct LevelRecord {
     int level = 0;
     int rows = 0, cols = 0;
     std::string gravity;
-    std::string result;  // "won", "out of time", "out of swaps", "wrong pick", "unfinished"
+    std::string result;  // "won", "out of time", "out of swaps", "wrong pick",
+                         // "no pairs", "unfinished"
     double clock = 0;    // the highest reading of the board's clock, seconds
     double limit = 0;    // the board's time limit, seconds
     double played = 0;   // seconds of play on this board
