@@ -105,7 +105,9 @@ int main(int argc, char** argv) {
     }
     std::map<LevelKey, LevelInfo> levels;
     std::map<std::string, std::vector<Campaign>> campaigns;
-    std::vector<std::string> modes;  // in the order first met
+    // The home screen's order; a mode it doesn't know comes after.
+    std::vector<std::string> modes = {"Classic Easy",     "Classic Medium",   "Classic Hard",
+                                      "Arcade NoMistake", "Arcade Explosion", "Arcade TimeChallenge"};
     std::vector<std::string> errors;
     std::vector<fs::path> files;
     for (auto& e : fs::directory_iterator(argv[1]))
@@ -175,8 +177,8 @@ int main(int argc, char** argv) {
         for (auto& [key, info] : levels) {
             if (key.mode != mode) continue;
             const auto& plays = info.byPace[kQuick];
-            swaps += Fixed(Median(Column(plays, [](const Play& p) { return p.swaps; })), 0) + " ";
-            stuck += Fixed(Median(Column(plays, [](const Play& p) { return p.stuck; })), 0) + " ";
+            swaps += Fixed(Median(Column(plays, [](const Play& p) { return p.swaps; })), 1) + " ";
+            stuck += Fixed(Median(Column(plays, [](const Play& p) { return p.stuck; })), 1) + " ";
             share += Fixed(100 * Median(Column(plays, [](const Play& p) { return p.share; })), 0) + " ";
         }
         md << "- **" << mode << "**\n  - swaps: " << swaps << "\n  - stuck: " << stuck << "\n  - clock %: " << share
