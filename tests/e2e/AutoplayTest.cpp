@@ -1,0 +1,111 @@
+// The bot that plays like a person: every level of every set must be winnable by it at
+// 1.5 seconds per pair, and its command line must report what it played.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "engine/core/Log.h"
+#include "tests/TempDir.h"
+
+namespace onet {
+namespace {
+
+int LevelCount(const ModeSet& set) {
+    std::ifstream in(std::string(ONET_ASSETS_DIR) + "/levels/" + set.file + ".json");
+    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_discarded()) return 0;
+    for (auto& c : file["components"])
+        if (c.value("type", "") == "GameMode_Classic") return static_cast<int>(c["Levels"].size());
+    return 0;
+}
+
+GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed) {
+    Options options;
+    options.headless = true;
+    options.seed = seed;
+    options.memoryStore = true;
+    AutoplayOptions bot;
+    bot.mode = set.file;
+    bot.firstLevel = level;
+    bot.levels = 1;
+    bot.pace = 1.5;
+    GameSession session(options);
+    std::string error;
+    EXPECT_TRUE(session.Start(error)) << error;
+    return Autoplay(session, set, bot, seed).Play();
+}
+
+class EveryLevel : public ::testing::TestWithParam<std::string> {
+    void SetUp() override { engine::SetLogEcho(false); }
+    void TearDown() override { engine::SetLogEcho(true); }
+};
+
+TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
+    const ModeSet* set = FindModeSet(GetParam());
+    ASSERT_NE(set, nullptr);
+    int levels = LevelCount(*set);
+    ASSERT_GT(levels, 0) << set->file << " lists no levels";
+    for (int level = 1; level <= levels; ++level) {
+        for (std::uint64_t seed : {1, 2}) {
+            GameRecord game = PlayOneLevel(*set, level, seed);
+            std::string which = set->storeName + " level " + std::to_string(level) + ", seed " + std::to_string(seed);
+            ASSERT_EQ(game.levels.size(), 1u) << which << ": the bot never started the level";
+            const LevelRecord& played = game.levels[0];
+            EXPECT_EQ(played.level, level) << which;
+            EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock << " of "
+                                      << played.limit << " s, " << played.swaps << " swaps, stuck " << played.stuck
+                                      << " times";
+            for (const std::string& e : game.errors) ADD_FAILURE() << which << ": error-log line \"" << e << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel,
+                         ::testing::Values("ClassicEasy", "ClassicMedium", "ClassicHard", "ArcadeNoMistake",
+                                           "ArcadeExplosion", "ArcadeTimeChallenge"),
+                         [](const auto& info) { return info.param; });
+
+int RunOnet(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return RunApp(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AutoplayCommandLine, PlaysLevelsInARowFromTheHomeScreenAndReportsThemAsJson) {
+    testing::TempDir dir;
+    std::string report = dir.Path() + "/report.json";
+    ASSERT_EQ(RunOnet({"onet", "--headless", "--autoplay", "classic easy", "--levels", "2", "--seeds", "2", "--report",
+                   report}),
+              0);
+    engine::SetLogEcho(true);
+    std::ifstream in(report);
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(json.is_discarded());
+    ASSERT_EQ(json["levels"].size(), 4u) << "two levels for each of two seeds";
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& l = json["levels"][k];
+        EXPECT_EQ(l["mode"], "Classic Easy");
+        EXPECT_EQ(l["level"], 1 + static_cast<int>(k % 2)) << "the second level follows the first";
+        EXPECT_EQ(l["seed"], 1 + static_cast<int>(k / 2));
+        EXPECT_EQ(l["result"], "won");
+        EXPECT_EQ(l["hints"], 0) << "the bot never spends a hint";
+        EXPECT_GT(l["score"].get<int>(), 0);
+        EXPECT_GT(l["clock"].get<double>(), 0);
+    }
+    EXPECT_EQ(json["games"].size(), 2u);
+}
+
+TEST(AutoplayCommandLine, RefusesWhatItCannotPlay) {
+    EXPECT_EQ(RunOnet({"onet", "--headless", "--autoplay", "Classic Impossible"}), 2);
+    EXPECT_EQ(RunOnet({"onet", "--autoplay", "ClassicEasy"}), 2) << "needs --headless";
+    EXPECT_EQ(RunOnet({"onet", "--headless", "--autoplay", "ClassicEasy", "--pace", "0"}), 2);
+    EXPECT_EQ(RunOnet({"onet", "--headless", "--autoplay", "ClassicEasy", "--levels", "1.5"}), 2);
+    EXPECT_EQ(RunOnet({"onet", "--headless", "--autoplay", "ClassicEasy", "--script", "-"}), 2);
+}
+
+}  // namespace
+}  // namespace onet
