@@ -217,8 +217,8 @@ void Autoplay::ActOnBoard() {
         first_ = second_ = nullptr;
         if (second && second->IsEnabled() && first->IsEnabled() && Links(*board, {first, second})) {
             TouchAt(world, TilePixel(world, *second));
-            double pair = options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
-            Wait(pair * 0.6);
+            pairSeconds_ = options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
+            Wait(pairSeconds_ * 0.6);
             return;
         }
     }
@@ -249,7 +249,7 @@ void Autoplay::ActOnBoard() {
     TouchAt(world, TilePixel(world, *move.first));
     first_ = move.first;
     second_ = move.second;
-    Wait(options_.pace * std::uniform_real_distribution<double>(0.3, 0.5)(random_));
+    Wait(pairSeconds_ * 0.4);
 }
 
 void Autoplay::BeginLevel() {
@@ -265,6 +265,7 @@ void Autoplay::BeginLevel() {
         current_.gravity = engine::EnumName(board->_ArcadeGravityDirection);
     }
     scoreAtStart_ = gm->Score;
+    pairSeconds_ = options_.pace;
     hintsAtStart_ = gm->HintLeft;
     outcomeSeen_ = false;
     levelOpen_ = true;

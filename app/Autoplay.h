@@ -97,6 +97,7 @@ private:
     LevelRecord current_;
     int scoreAtStart_ = 0;
     int hintsAtStart_ = 0;
+    double pairSeconds_ = 0;          // how long the pair under way takes, both taps
     engine::Handle<OnetItem> first_;  // the pair under way: first tapped, to tap next
     engine::Handle<OnetItem> second_;
 };
