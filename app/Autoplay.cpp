@@ -20,16 +20,20 @@
 namespace onet {
 namespace {
 
-constexpr double kGiveUpSeconds = 3600;  // a board with no outcome after this long is left unfinished
+constexpr double kGiveUpSeconds =
+    3600;  // a board with no outcome after this long is left unfinished
 
 std::string Squeezed(const std::string& name) {
     std::string out;
     for (char c : name)
-        if (!std::isspace(static_cast<unsigned char>(c))) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool Visible(const engine::Object* o) { return o && o->ActiveInHierarchy() && !o->IsMarkedForDestroy(); }
+bool Visible(const engine::Object* o) {
+    return o && o->ActiveInHierarchy() && !o->IsMarkedForDestroy();
+}
 
 // The hints and swaps a set hands out at its first level, as its file gives them.
 void SetAllowance(const std::string& assets, const ModeSet& set, int& hint, int& swap) {
@@ -48,11 +52,16 @@ void SetAllowance(const std::string& assets, const ModeSet& set, int& hint, int&
 
 const std::vector<ModeSet>& ModeSets() {
     static const std::vector<ModeSet> sets = {
-        {"ClassicEasy", "Classic Easy", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicEasyButton"},
-        {"ClassicMedium", "Classic Medium", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicMediumButton"},
-        {"ClassicHard", "Classic Hard", "Canvas/UI/ClassicButton", "Canvas/Classic/Card/Modes/ClassicHardButton"},
-        {"ArcadeNoMistake", "Arcade NoMistake", "Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/NoMistakeButton"},
-        {"ArcadeExplosion", "Arcade Explosion", "Canvas/UI/ArcadeButton", "Canvas/Arcade/Card/Modes/ExplosionButton"},
+        {"ClassicEasy", "Classic Easy", "Canvas/UI/ClassicButton",
+         "Canvas/Classic/Card/Modes/ClassicEasyButton"},
+        {"ClassicMedium", "Classic Medium", "Canvas/UI/ClassicButton",
+         "Canvas/Classic/Card/Modes/ClassicMediumButton"},
+        {"ClassicHard", "Classic Hard", "Canvas/UI/ClassicButton",
+         "Canvas/Classic/Card/Modes/ClassicHardButton"},
+        {"ArcadeNoMistake", "Arcade NoMistake", "Canvas/UI/ArcadeButton",
+         "Canvas/Arcade/Card/Modes/NoMistakeButton"},
+        {"ArcadeExplosion", "Arcade Explosion", "Canvas/UI/ArcadeButton",
+         "Canvas/Arcade/Card/Modes/ExplosionButton"},
         {"ArcadeTimeChallenge", "Arcade TimeChallenge", "Canvas/UI/ArcadeButton",
          "Canvas/Arcade/Card/Modes/TimeChallengeButton"},
     };
@@ -76,7 +85,8 @@ Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptio
     if (options.firstLevel > 1) {
         // A later level played on its own: the set's own allowance, as at its first level.
         int hint, swap;
-        std::string assets = session.Settings().assetsDir.empty() ? ONET_ASSETS_DIR : session.Settings().assetsDir;
+        std::string assets =
+            session.Settings().assetsDir.empty() ? ONET_ASSETS_DIR : session.Settings().assetsDir;
         SetAllowance(assets, set, hint, swap);
         engine::Store& store = session.Store();
         store.SetInt(set.storeName + "Reach", options.firstLevel);
@@ -95,8 +105,10 @@ GameRecord Autoplay::Play() {
         session_.Step();
         log.TakeLines();  // the game's chatter; only its errors matter here
         for (std::string& e : log.TakeErrors()) record_.errors.push_back(std::move(e));
-        if (levelOpen_) WatchLevel(world.Time() - before);
-        else boardSince = world.Time();
+        if (levelOpen_)
+            WatchLevel(world.Time() - before);
+        else
+            boardSince = world.Time();
         if (world.Time() - boardSince > kGiveUpSeconds) {
             EndLevel("unfinished");
             break;
@@ -106,9 +118,13 @@ GameRecord Autoplay::Play() {
     return record_;
 }
 
-double Autoplay::Reaction() { return std::uniform_real_distribution<double>(0.4, 0.9)(random_); }
+double Autoplay::Reaction() {
+    return std::uniform_real_distribution<double>(0.4, 0.9)(random_);
+}
 
-void Autoplay::Wait(double seconds) { readyAt_ = session_.World().Time() + seconds; }
+void Autoplay::Wait(double seconds) {
+    readyAt_ = session_.World().Time() + seconds;
+}
 
 bool Autoplay::TapVisible(engine::Object* object) {
     if (!Visible(object)) return false;
@@ -116,7 +132,9 @@ bool Autoplay::TapVisible(engine::Object* object) {
     return TouchAt(world, ObjectPixel(world, *object));
 }
 
-bool Autoplay::TapObject(const std::string& path) { return TapVisible(session_.World().Find(path)); }
+bool Autoplay::TapObject(const std::string& path) {
+    return TapVisible(session_.World().Find(path));
+}
 
 bool Autoplay::Act() {
     engine::World& world = session_.World();
@@ -137,8 +155,10 @@ bool Autoplay::ActOnHome() {
     if (modeChosen_) return true;  // the play screen loads five seconds after the mode's button
     engine::World& world = session_.World();
     engine::Object* button = world.Find(set_.button);
-    if (Visible(button)) modeChosen_ = TapVisible(button);
-    else TapObject(set_.group);
+    if (Visible(button))
+        modeChosen_ = TapVisible(button);
+    else
+        TapObject(set_.group);
     return true;
 }
 
@@ -156,14 +176,16 @@ bool Autoplay::ActOnPlay() {
     }
     if (Visible(menu->GUI_WIN) || Visible(menu->GUI_Success)) {
         if (levelOpen_) EndLevel("won");
-        bool enough = options_.levels > 0 && static_cast<int>(record_.levels.size()) >= options_.levels;
+        bool enough =
+            options_.levels > 0 && static_cast<int>(record_.levels.size()) >= options_.levels;
         if (Visible(menu->GUI_WIN) || enough) return false;
         TapObject(menu->GUI_Success->Path() + "/Card/NextButton");
         Wait(Reaction());
         return true;
     }
     if (Visible(menu->GUI_OutOfSwap)) {
-        bool wrongPick = HandleGameplay::Instance && HandleGameplay::Instance->Mode == GameMode::NoMistake &&
+        bool wrongPick = HandleGameplay::Instance &&
+                         HandleGameplay::Instance->Mode == GameMode::NoMistake &&
                          gm->State != GameState::GameOver;
         EndLevel(wrongPick                      ? "wrong pick"
                  : Visible(menu->noPairsReason) ? "no pairs"
@@ -217,7 +239,8 @@ void Autoplay::ActOnBoard() {
         first_ = second_ = nullptr;
         if (second && second->IsEnabled() && first->IsEnabled() && Links(*board, {first, second})) {
             TouchAt(world, TilePixel(world, *second));
-            pairSeconds_ = options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
+            pairSeconds_ =
+                options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
             Wait(pairSeconds_ * 0.6);
             return;
         }

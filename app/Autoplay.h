@@ -56,7 +56,7 @@ struct GameRecord {
     unsigned long long seed = 0;
     double pace = 0;
     int firstLevel = 1;
-    bool completed = false;  // the set's last level was won
+    bool completed = false;           // the set's last level was won
     std::vector<std::string> errors;  // error-log lines written while it played
     std::vector<LevelRecord> levels;
 };
@@ -64,7 +64,8 @@ struct GameRecord {
 class Autoplay {
 public:
     // The session must be started and on the home screen; `set` is the mode to play.
-    Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptions& options, unsigned long long seed);
+    Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptions& options,
+             unsigned long long seed);
 
     // Plays until a loss, the end of the set, or options.levels levels; gives up on a
     // board after an hour of game time without an outcome.

@@ -17,16 +17,19 @@ std::vector<OnetItem*> TilesInPlay(const HandleGameplay& board) {
 }
 
 // Links a tile still owes before it leaves: two while locked, one otherwise.
-int LinksOwed(const OnetItem& tile) { return tile.IsLocked() ? 2 : 1; }
+int LinksOwed(const OnetItem& tile) {
+    return tile.IsLocked() ? 2 : 1;
+}
 
 }  // namespace
 
 bool Links(HandleGameplay& board, const PairMove& move) {
-    if (board.distance2items <= 0 || move.first == move.second || move.first->ID != move.second->ID) return false;
+    if (board.distance2items <= 0 || move.first == move.second || move.first->ID != move.second->ID)
+        return false;
     SearchScratch scratch;
     // As the second tap runs it: from the second tile to the waiting one.
-    return CheckCollideSearch(board.CurrentProber(), board.Geometry(), move.second->Centre(), move.second->ID,
-                              move.first->Centre(), move.first, scratch)
+    return CheckCollideSearch(board.CurrentProber(), board.Geometry(), move.second->Centre(),
+                              move.second->ID, move.first->Centre(), move.first, scratch)
         .found;
 }
 

@@ -15,6 +15,8 @@ engine::Vec2 ObjectPixel(const engine::World& world, const engine::Object& objec
     return engine::Canvas::WorldToScreen(world, engine::WorldRectOf(object).center);
 }
 
-bool TouchAt(engine::World& world, engine::Vec2 pixel) { return engine::TapAtPixel(world, pixel); }
+bool TouchAt(engine::World& world, engine::Vec2 pixel) {
+    return engine::TapAtPixel(world, pixel);
+}
 
 }  // namespace onet

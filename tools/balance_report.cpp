@@ -33,7 +33,9 @@ struct Play {
 struct LevelKey {
     std::string mode;
     int level;
-    bool operator<(const LevelKey& o) const { return std::tie(mode, level) < std::tie(o.mode, o.level); }
+    bool operator<(const LevelKey& o) const {
+        return std::tie(mode, level) < std::tie(o.mode, o.level);
+    }
 };
 
 struct LevelInfo {
@@ -66,7 +68,8 @@ std::vector<double> Column(const std::vector<Play>& plays, F field) {
 }
 
 int Wins(const std::vector<Play>& plays) {
-    return static_cast<int>(std::count_if(plays.begin(), plays.end(), [](const Play& p) { return p.won; }));
+    return static_cast<int>(
+        std::count_if(plays.begin(), plays.end(), [](const Play& p) { return p.won; }));
 }
 
 bool Trivial(const std::vector<Play>& plays) {
@@ -91,7 +94,8 @@ std::tuple<int, int, double, double> Difficulty(const LevelInfo& l) {
     };
     const auto& quick = at(kQuick);
     const auto& slow = at(kSlow);
-    return {static_cast<int>(slow.size()) - Wins(slow), static_cast<int>(quick.size()) - Wins(quick),
+    return {static_cast<int>(slow.size()) - Wins(slow),
+            static_cast<int>(quick.size()) - Wins(quick),
             Median(Column(quick, [](const Play& p) { return p.swaps; })),
             Median(Column(quick, [](const Play& p) { return p.share; }))};
 }
@@ -106,8 +110,9 @@ int main(int argc, char** argv) {
     std::map<LevelKey, LevelInfo> levels;
     std::map<std::string, std::vector<Campaign>> campaigns;
     // The home screen's order; a mode it doesn't know comes after.
-    std::vector<std::string> modes = {"Classic Easy",     "Classic Medium",   "Classic Hard",
-                                      "Arcade NoMistake", "Arcade Explosion", "Arcade TimeChallenge"};
+    std::vector<std::string> modes = {"Classic Easy",     "Classic Medium",
+                                      "Classic Hard",     "Arcade NoMistake",
+                                      "Arcade Explosion", "Arcade TimeChallenge"};
     std::vector<std::string> errors;
     std::vector<fs::path> files;
     for (auto& e : fs::directory_iterator(argv[1]))
@@ -126,9 +131,11 @@ int main(int argc, char** argv) {
             if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
             if (campaign) continue;
             LevelInfo& info = levels[{mode, l["level"].get<int>()}];
-            info.rows = l["rows"], info.cols = l["cols"], info.gravity = l["gravity"], info.limit = l["limit"];
-            info.byPace[l["pace"].get<double>()].push_back({l["swaps"], l["stuck"], l["stars"], l["share"],
-                                                            l["result"] == "won", l["result"]});
+            info.rows = l["rows"], info.cols = l["cols"], info.gravity = l["gravity"],
+            info.limit = l["limit"];
+            info.byPace[l["pace"].get<double>()].push_back({l["swaps"], l["stuck"], l["stars"],
+                                                            l["share"], l["result"] == "won",
+                                                            l["result"]});
         }
         if (campaign) {
             const Json& all = report["levels"];
@@ -145,8 +152,10 @@ int main(int argc, char** argv) {
     }
 
     std::ostringstream md;
-    md << "# Level balance\n\nThe autoplay played every level on its own (the set's own hints and swaps, a few "
-          "seeds) and every set as a whole campaign (swaps carried from level to level, four seeds), at "
+    md << "# Level balance\n\nThe autoplay played every level on its own (the set's own hints and "
+          "swaps, a few "
+          "seeds) and every set as a whole campaign (swaps carried from level to level, four "
+          "seeds), at "
        << kQuick << " and " << kSlow << " seconds per pair. It never uses hints.\n\n";
 
     md << "## Campaigns\n\n| mode | completed at " << kQuick << " s | completed at " << kSlow
@@ -158,20 +167,22 @@ int main(int argc, char** argv) {
             auto& [won, all] = done[c.pace];
             won += c.completed, ++all;
             if (!c.completed)
-                ends += (ends.empty() ? "" : ", ") + Fixed(c.pace) + " s: level " + std::to_string(c.reached) + " " +
-                        c.result;
+                ends += (ends.empty() ? "" : ", ") + Fixed(c.pace) + " s: level " +
+                        std::to_string(c.reached) + " " + c.result;
         }
         auto cell = [&](double pace) {
             auto it = done.find(pace);
             return it == done.end() ? std::string("-")
-                                    : std::to_string(it->second.first) + " of " + std::to_string(it->second.second);
+                                    : std::to_string(it->second.first) + " of " +
+                                          std::to_string(it->second.second);
         };
-        md << "| " << mode << " | " << cell(kQuick) << " | " << cell(kSlow) << " | " << (ends.empty() ? "-" : ends)
-           << " |\n";
+        md << "| " << mode << " | " << cell(kQuick) << " | " << cell(kSlow) << " | "
+           << (ends.empty() ? "-" : ends) << " |\n";
     }
 
     md << "\n## Difficulty curve\n\nPer level, in order, at " << kQuick
-       << " s per pair: median swaps needed, median times stuck, median share of the clock used.\n\n";
+       << " s per pair: median swaps needed, median times stuck, median share of the clock "
+          "used.\n\n";
     for (const std::string& mode : modes) {
         std::string swaps, stuck, share;
         for (auto& [key, info] : levels) {
@@ -179,10 +190,11 @@ int main(int argc, char** argv) {
             const auto& plays = info.byPace[kQuick];
             swaps += Fixed(Median(Column(plays, [](const Play& p) { return p.swaps; })), 1) + " ";
             stuck += Fixed(Median(Column(plays, [](const Play& p) { return p.stuck; })), 1) + " ";
-            share += Fixed(100 * Median(Column(plays, [](const Play& p) { return p.share; })), 0) + " ";
+            share +=
+                Fixed(100 * Median(Column(plays, [](const Play& p) { return p.share; })), 0) + " ";
         }
-        md << "- **" << mode << "**\n  - swaps: " << swaps << "\n  - stuck: " << stuck << "\n  - clock %: " << share
-           << "\n";
+        md << "- **" << mode << "**\n  - swaps: " << swaps << "\n  - stuck: " << stuck
+           << "\n  - clock %: " << share << "\n";
     }
 
     md << "\n## Hardest and easiest\n\n| mode | hardest | easiest |\n|---|---|---|\n";
@@ -194,20 +206,22 @@ int main(int argc, char** argv) {
             if (!hardest || Difficulty(info) > Difficulty(levels[*hardest])) hardest = &key;
             if (!easiest || Difficulty(info) < Difficulty(levels[*easiest])) easiest = &key;
         }
-        if (hardest) md << "| " << mode << " | " << hardest->level << " | " << easiest->level << " |\n";
+        if (hardest)
+            md << "| " << mode << " | " << hardest->level << " | " << easiest->level << " |\n";
     }
 
-    md << "\n## Every level\n\nWon: games won of those played. Swaps, stuck and clock: medians. Stars: the "
+    md << "\n## Every level\n\nWon: games won of those played. Swaps, stuck and clock: medians. "
+          "Stars: the "
           "fewest and the most.\n\n| mode | level | grid | fall | limit s |";
     for (double pace : {kQuick, kSlow})
-        md << " won " << pace << " | swaps " << pace << " | stuck " << pace << " | clock % " << pace << " | stars "
-           << pace << " |";
+        md << " won " << pace << " | swaps " << pace << " | stuck " << pace << " | clock % " << pace
+           << " | stars " << pace << " |";
     md << "\n";
     for (int column = 0; column < 15; ++column) md << "|---";
     md << "|\n";
     for (auto& [key, info] : levels) {
-        md << "| " << key.mode << " | " << key.level << " | " << info.rows << "x" << info.cols << " | " << info.gravity
-           << " | " << Fixed(info.limit, 0) << " |";
+        md << "| " << key.mode << " | " << key.level << " | " << info.rows << "x" << info.cols
+           << " | " << info.gravity << " | " << Fixed(info.limit, 0) << " |";
         for (double pace : {kQuick, kSlow}) {
             const auto& plays = info.byPace[pace];
             auto stars = Column(plays, [](const Play& p) { return p.stars; });
@@ -216,8 +230,8 @@ int main(int argc, char** argv) {
             md << " " << Wins(plays) << "/" << plays.size() << " | "
                << Fixed(Median(Column(plays, [](const Play& p) { return p.swaps; })), 1) << " | "
                << Fixed(Median(Column(plays, [](const Play& p) { return p.stuck; })), 1) << " | "
-               << Fixed(100 * Median(Column(plays, [](const Play& p) { return p.share; })), 0) << " | " << few
-               << (few == most ? "" : "-" + Fixed(most, 0)) << " |";
+               << Fixed(100 * Median(Column(plays, [](const Play& p) { return p.share; })), 0)
+               << " | " << few << (few == most ? "" : "-" + Fixed(most, 0)) << " |";
         }
         md << "\n";
     }
@@ -241,7 +255,8 @@ int main(int argc, char** argv) {
             }
             if (lastSwaps >= 0 && swaps < lastSwaps - 1)
                 why.push_back("median swaps fall from " + Fixed(lastSwaps) + " to " + Fixed(swaps));
-            if (key.level > 3 && Trivial(quick)) why.push_back("trivial: never stuck and under 30% of the clock");
+            if (key.level > 3 && Trivial(quick))
+                why.push_back("trivial: never stuck and under 30% of the clock");
             lastSwaps = swaps;
             for (auto& w : why) {
                 md << "- " << mode << " " << key.level << ": " << w << "\n";

@@ -12,8 +12,8 @@ struct AutoplayMoves : ::testing::Test {
     void SetUp() override {
         s.Play();
         // Capitals are locked; '*' marks an explosion; '.' is an empty cell.
-        s.Layout({"aa.A..", "......", "BB....", "......", "cccC.c", "......", "*dd.D..", "......", "e....f",
-                  "......"});
+        s.Layout({"aa.A..", "......", "BB....", "......", "cccC.c", "......", "*dd.D..", "......",
+                  "e....f", "......"});
     }
     PairMove Pair(int r1, int c1, int r2, int c2) { return {s.At(r1, c1), s.At(r2, c2)}; }
 };

@@ -52,21 +52,24 @@ TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
     for (int level = 1; level <= levels; ++level) {
         for (std::uint64_t seed : {1, 2}) {
             GameRecord game = PlayOneLevel(*set, level, seed);
-            std::string which = set->storeName + " level " + std::to_string(level) + ", seed " + std::to_string(seed);
+            std::string which = set->storeName + " level " + std::to_string(level) + ", seed " +
+                                std::to_string(seed);
             ASSERT_EQ(game.levels.size(), 1u) << which << ": the bot never started the level";
             const LevelRecord& played = game.levels[0];
             EXPECT_EQ(played.level, level) << which;
-            EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock << " of "
-                                      << played.limit << " s, " << played.swaps << " swaps, stuck " << played.stuck
-                                      << " times";
-            for (const std::string& e : game.errors) ADD_FAILURE() << which << ": error-log line \"" << e << "\"";
+            EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock
+                                      << " of " << played.limit << " s, " << played.swaps
+                                      << " swaps, stuck " << played.stuck << " times";
+            for (const std::string& e : game.errors)
+                ADD_FAILURE() << which << ": error-log line \"" << e << "\"";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel,
-                         ::testing::Values("ClassicEasy", "ClassicMedium", "ClassicHard", "ArcadeNoMistake",
-                                           "ArcadeExplosion", "ArcadeTimeChallenge"),
+                         ::testing::Values("ClassicEasy", "ClassicMedium", "ClassicHard",
+                                           "ArcadeNoMistake", "ArcadeExplosion",
+                                           "ArcadeTimeChallenge"),
                          [](const auto& info) { return info.param; });
 
 int RunOnet(std::vector<std::string> args) {
@@ -78,8 +81,8 @@ int RunOnet(std::vector<std::string> args) {
 TEST(AutoplayCommandLine, PlaysLevelsInARowFromTheHomeScreenAndReportsThemAsJson) {
     testing::TempDir dir;
     std::string report = dir.Path() + "/report.json";
-    ASSERT_EQ(RunOnet({"onet", "--headless", "--autoplay", "classic easy", "--levels", "2", "--seeds", "2", "--report",
-                   report}),
+    ASSERT_EQ(RunOnet({"onet", "--headless", "--autoplay", "classic easy", "--levels", "2",
+                       "--seeds", "2", "--report", report}),
               0);
     engine::SetLogEcho(true);
     std::ifstream in(report);
