@@ -107,7 +107,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
-    return engine::SavePng(list, session.World().ScreenWidth(), session.World().ScreenHeight(), path, error);
+    return engine::SavePng(list, session.World().WindowWidth(), session.World().WindowHeight(), path, error);
 }
 
 }  // namespace onet

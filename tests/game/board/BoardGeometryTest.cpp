@@ -35,7 +35,7 @@ struct RatioCase {
     int columnsAfter;
 };
 
-// Heights of exactly 2.3, 1.701 and 1.301 times the width are on a threshold: the tests
+// Heights of exactly 2.3 and 1.701 times the width are on a threshold: the tests
 // are strict, so each belongs to the row below.
 const RatioCase kRatioCases[] = {
     {1080, 1920, 14, 7, "9:16", 800, 35, 7},
@@ -48,8 +48,10 @@ const RatioCase kRatioCases[] = {
     {1000, 1550, 14, 7, "10:16", 600, 83, 7},
     {1000, 1450, 14, 7, "2:3", 560, 75, 9},
     {1536, 2048, 14, 7, "3:4", 495, 70, 9},
-    {1000, 1301, 14, 7, "", 800, 35, 7},
-    {1000, 1000, 14, 7, "", 800, 35, 7},
+    // A window wider than 3:4 shows a 3:4 play area, which is the board's screen.
+    {1000, 1301, 14, 7, "3:4", 495, 70, 9},
+    {1000, 1000, 14, 7, "3:4", 495, 70, 9},
+    {1920, 1080, 14, 7, "3:4", 495, 70, 9},
     {1000, 1650, 16, 7, "3:5", 625, 77, 7},
     {1000, 1450, 16, 7, "2:3", 560, 65, 9},
     {1536, 2048, 12, 7, "3:4", 495, 80, 9},
@@ -70,7 +72,7 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
                   "");
         HandleGameplay& board = w.Board();
-        float ratio = static_cast<float>(c.height) / static_cast<float>(c.width);
+        float ratio = static_cast<float>(w.World().ScreenHeight()) / static_cast<float>(w.World().ScreenWidth());
         EXPECT_TRUE(w.Log().Contains("Aspect Ratio:" + FormatFloat(ratio)));
         EXPECT_EQ(LoggedLabel(w.Log()), c.label);
         engine::Object* popUp = w.World().Find("Canvas/PopUp");
