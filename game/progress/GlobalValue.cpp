@@ -38,4 +38,19 @@ void GlobalValue::isWatchVideoAds(bool watched) {
 
 void GlobalValue::DeleteAll() { Prefs().DeleteAll(); }
 
+void GlobalValue::TurnMusic() {
+    isMusic = !isMusic;
+    Prefs().SetInt("isMusic", isMusic ? 1 : 0);
+}
+
+void GlobalValue::TurnSound() {
+    isSound = !isSound;
+    Prefs().SetInt("isSound", isSound ? 1 : 0);
+}
+
+void GlobalValue::LoadSwitches() {
+    isMusic = Prefs().GetInt("isMusic", 1) != 0;
+    isSound = Prefs().GetInt("isSound", 1) != 0;
+}
+
 }  // namespace onet

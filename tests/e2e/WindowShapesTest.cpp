@@ -17,7 +17,7 @@ class WindowPlayer {
 public:
     WindowPlayer(int w, int h) : width_(w), height_(h) {
         std::string screen = std::to_string(w) + "x" + std::to_string(h);
-        std::vector<std::string> args = {"onet",  "--headless", "--data-dir", data_.Path(),
+        std::vector<std::string> args = {"onet",   "--headless", "--data-dir", data_.Path(),
                                          "--seed", "7",          "--screen",   screen};
         std::vector<const char*> argv;
         for (auto& a : args) argv.push_back(a.c_str());
@@ -56,7 +56,8 @@ public:
         Json state = State();
         std::string found;
         for (auto& [path, r] : state["buttons"].items())
-            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            if (path.size() >= name.size() &&
+                path.compare(path.size() - name.size(), name.size(), name) == 0)
                 found = path;
         ASSERT_FALSE(found.empty()) << "no button " << name;
         const Json& r = state["buttons"][found];
@@ -113,7 +114,8 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         const Json& tiles = state["board"]["tiles"];
         ASSERT_GE(tiles.size(), 2u);
         for (const Json& t : tiles) {
-            EXPECT_TRUE(t["screen"][0] > 0 && t["screen"][0] < w && t["screen"][1] > 0 && t["screen"][1] < h)
+            EXPECT_TRUE(t["screen"][0] > 0 && t["screen"][0] < w && t["screen"][1] > 0 &&
+                        t["screen"][1] < h)
                 << t.dump();
         }
         EXPECT_EQ(player.ClickTile(tiles[0])["button"], "Canvas/Levels/ClassicEasy/Level01/Tile0");
