@@ -35,7 +35,7 @@ struct GlobalValue {
     // Keyed by the mode of the game in progress (GameManager.GameMode).
     static bool isWatchVideoAds();
     static void isWatchVideoAds(bool watched);
-    // Removes every key of every mode.
+    // Removes every key of every mode; the switches keep their stored state.
     static void DeleteAll();
     // Back to a fresh start of the process (tests).
     static void ResetSession() {
