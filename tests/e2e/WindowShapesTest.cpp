@@ -8,6 +8,9 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "tests/TempDir.h"
 
 namespace {
@@ -67,6 +70,25 @@ public:
         EXPECT_EQ(answer["button"], found);
     }
 
+    // No button of the open panel (paths under `panel`) lies under the banner.
+    void CheckBannerClearOf(const std::string& panel) {
+        engine::World& world = session_->World();
+        engine::Object* banner = world.Find("Adverts/Banner");
+        ASSERT_NE(banner, nullptr);
+        ASSERT_TRUE(banner->ActiveSelf()) << "the banner is up while a panel is open";
+        engine::WorldRect r = engine::WorldRectOf(*banner, false);
+        float bannerTop =
+            engine::Canvas::WorldToScreen(world, r.center + engine::Vec2{0, r.size.y / 2}).y;
+        int checked = 0;
+        Json state = State();
+        for (auto& [path, b] : state["buttons"].items()) {
+            if (path.rfind(panel, 0) != 0) continue;
+            ++checked;
+            EXPECT_LE(b["y"].get<double>() + b["h"].get<double>(), bannerTop + 0.5) << path;
+        }
+        EXPECT_GT(checked, 0) << panel;
+    }
+
     // Clicks a tile at the window pixel the state gives for its centre.
     Json ClickTile(const Json& tile) {
         return Send({{"cmd", "click"}, {"x", tile["screen"][0]}, {"y", tile["screen"][1]}});
@@ -106,6 +128,7 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         player.Step(4);
         Json state = player.CheckButtonsInside();
         ASSERT_EQ(state["panels"]["GUI_StartUI"], true);
+        player.CheckBannerClearOf("Canvas/Panels/StartUI/");
         player.ClickButton("PlayButton");
         player.Step(0.1);
         state = player.CheckButtonsInside();
@@ -124,6 +147,11 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         EXPECT_EQ(state["game"]["score"], 10);
         EXPECT_EQ(state["board"]["tiles"][0]["inPlay"], false);
         EXPECT_EQ(state["board"]["tiles"][1]["inPlay"], false);
+
+        player.ClickButton("PauseButton");
+        player.Step(0.1);
+        player.CheckButtonsInside();
+        player.CheckBannerClearOf("Canvas/Panels/Pause/Card/");
     }
 }
 
