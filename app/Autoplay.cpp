@@ -213,10 +213,7 @@ bool Autoplay::ActOnPlay() {
         // Stuck: the panel's own button spends a swap.
         if (!stuckShown_) ++current_.stuck;
         stuckShown_ = true;
-        int before = gm->SwapLeft;
-        TapObject(menu->GUI_CantLinkItems->Path() + "/Card/SwapButton");
-        if (gm->SwapLeft < before) ++current_.swaps;
-        first_ = second_ = nullptr;
+        SpendSwap(menu->GUI_CantLinkItems->Path() + "/Card/SwapButton");
         return true;
     }
     stuckShown_ = false;
@@ -251,20 +248,16 @@ void Autoplay::ActOnBoard() {
         return;
     }
     std::vector<PairMove> pairs = LinkablePairs(*board);
-    std::vector<PairMove> safe;
-    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(safe),
-                 [&](const PairMove& m) { return !StrandsALock(*board, m); });
     if (pairs.empty()) {
         Wait(0.25);  // the board notices a stuck board a second after the last link
         return;
     }
+    std::vector<PairMove> safe;
+    std::copy_if(pairs.begin(), pairs.end(), std::back_inserter(safe),
+                 [&](const PairMove& m) { return !StrandsALock(*board, m); });
     // Every pair would leave a lock that can never be matched: a swap deals another chance.
-    GameManager* gm = GameManager::Instance;
-    if (safe.empty() && gm->SwapLeft > 0 && GUI_UI::instance) {
-        int before = gm->SwapLeft;
-        TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/SwapButton");
-        if (gm->SwapLeft < before) ++current_.swaps;
-        Wait(Reaction());
+    if (safe.empty() && GameManager::Instance->SwapLeft > 0 && GUI_UI::instance) {
+        SpendSwap(GUI_UI::instance->GetObject()->Path() + "/BottomBar/SwapButton");
         return;
     }
     const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
@@ -273,6 +266,14 @@ void Autoplay::ActOnBoard() {
     first_ = move.first;
     second_ = move.second;
     Wait(pairSeconds_ * 0.4);
+}
+
+void Autoplay::SpendSwap(const std::string& button) {
+    GameManager* gm = GameManager::Instance;
+    int before = gm->SwapLeft;
+    TapObject(button);
+    if (gm->SwapLeft < before) ++current_.swaps;
+    first_ = second_ = nullptr;  // a swap lets go of the waiting tile
 }
 
 void Autoplay::BeginLevel() {

@@ -79,6 +79,7 @@ private:
     void ActOnBoard();
     bool TapObject(const std::string& path);
     bool TapVisible(engine::Object* object);
+    void SpendSwap(const std::string& button);
     void Wait(double seconds);
     double Reaction();
     void BeginLevel();
@@ -90,11 +91,11 @@ private:
     AutoplayOptions options_;
     std::mt19937_64 random_;
     GameRecord record_;
-    double readyAt_ = 0;       // the bot's next look at the screen
-    bool modeChosen_ = false;  // the mode's button was pressed: the play screen is on its way
-    bool levelOpen_ = false;   // a level is being played and not yet recorded
-    bool outcomeSeen_ = false;
-    bool stuckShown_ = false;
+    double readyAt_ = 0;        // the bot's next look at the screen
+    bool modeChosen_ = false;   // the mode's button was pressed: the play screen is on its way
+    bool levelOpen_ = false;    // a level is being played and not yet recorded
+    bool outcomeSeen_ = false;  // the level was won or lost: its clock is read
+    bool stuckShown_ = false;   // the cannot-link panel is up and counted
     LevelRecord current_;
     int scoreAtStart_ = 0;
     int hintsAtStart_ = 0;
