@@ -70,8 +70,12 @@ const std::vector<ModeSet>& ModeSets() {
 
 const ModeSet* FindModeSet(const std::string& name) {
     std::string wanted = Squeezed(name);
-    for (const ModeSet& set : ModeSets())
-        if (Squeezed(set.storeName) == wanted || Squeezed(set.file) == wanted) return &set;
+    for (const ModeSet& set : ModeSets()) {
+        // The mode's own button names it without its card: "HARD", "TIME CHALLENGE".
+        std::string button = Squeezed(set.storeName.substr(set.storeName.find(' ') + 1));
+        if (Squeezed(set.storeName) == wanted || Squeezed(set.file) == wanted || button == wanted)
+            return &set;
+    }
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ struct ModeSet {
     std::string group;      // the home screen's button that opens the mode's card
     std::string button;     // the mode's button on that card
 };
-// The six sets; FindModeSet takes either name, in any case and spacing.
+// The six sets; FindModeSet takes either name, or the mode button's label ("TIME CHALLENGE"),
+// in any case and spacing.
 const std::vector<ModeSet>& ModeSets();
 const ModeSet* FindModeSet(const std::string& name);
 

@@ -102,6 +102,25 @@ TEST(AutoplayCommandLine, PlaysLevelsInARowFromTheHomeScreenAndReportsThemAsJson
     EXPECT_EQ(json["games"].size(), 2u);
 }
 
+TEST(AutoplayModes, AreFoundByTheNamesThePlayerAndTheStoreUse) {
+    struct Case {
+        const char* name;
+        const char* file;
+    } cases[] = {{"Classic Hard", "ClassicHard"},
+                 {"classichard", "ClassicHard"},
+                 {"HARD", "ClassicHard"},
+                 {"TIME CHALLENGE", "ArcadeTimeChallenge"},
+                 {"Arcade NoMistake", "ArcadeNoMistake"},
+                 {" no mistake ", "ArcadeNoMistake"}};
+    for (const Case& c : cases) {
+        const ModeSet* set = FindModeSet(c.name);
+        ASSERT_NE(set, nullptr) << c.name;
+        EXPECT_EQ(set->file, c.file) << c.name;
+    }
+    EXPECT_EQ(FindModeSet("Classic"), nullptr);
+    EXPECT_EQ(FindModeSet(""), nullptr);
+}
+
 TEST(AutoplayCommandLine, RefusesWhatItCannotPlay) {
     EXPECT_EQ(RunOnet({"onet", "--headless", "--autoplay", "Classic Impossible"}), 2);
     EXPECT_EQ(RunOnet({"onet", "--autoplay", "ClassicEasy"}), 2) << "needs --headless";
