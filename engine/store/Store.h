@@ -4,6 +4,7 @@
 // read never touches the disk and a write is on disk when the call returns.
 // A store that cannot use its file says so in the error log and goes on in
 // memory: losing the saved progress must never stop the game.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // Every key and value, sorted by key.
     std::vector<std::pair<std::string, int>> All() const;
 
+    // Called after each change that reached the file (the browser build copies
+    // the file to the browser's storage then).
+    void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
+
     // True when nothing is written to disk.
     bool InMemory() const;
     // The file written to; empty when in memory.
@@ -57,6 +62,7 @@ private:
     std::map<std::string, int> values_;
     // A write failed: the file lacks some change, so the next write rewrites it whole.
     bool fileBehind_ = false;
+    std::function<void()> saved_;
 };
 
 // The store the game reads and writes; a process-wide in-memory store until one is set.
