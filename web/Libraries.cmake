@@ -31,3 +31,6 @@ onet_web_library(nlohmann_json::nlohmann_json)
 # -O2 for the page: a smaller download than -O3.
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# This Emscripten has only the experimental coroutines, and warns at every use.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -28,11 +28,13 @@ target_link_options(onet PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS,ccall
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-  --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets
-  --preload-file ${ONET_FONTS}/NotoColorEmoji.ttf@${ONET_FONT_DIR_EMOJI}/NotoColorEmoji.ttf
-  --preload-file ${ONET_FONTS}/DejaVuSans.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans.ttf
-  --preload-file ${ONET_FONTS}/DejaVuSans-Bold.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans-Bold.ttf)
+  # SDL's audio resumes through these; they are listed in a file because a
+  # "$" does not survive the build tool's quoting.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${ONET_FONTS}/NotoColorEmoji.ttf@${ONET_FONT_DIR_EMOJI}/NotoColorEmoji.ttf"
+  "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans-Bold.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans-Bold.ttf")
 
 # The page's own files, copied beside the game.
 set(ONET_PAGE_FILES index.html page.css page.js manifest.webmanifest)
