@@ -47,7 +47,8 @@ TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
         {640, 960, "2:3", 555},    {768, 1024, "3:4", 490},   {1536, 2048, "3:4", 490},
         {1000, 2101, "9:19", 670},  // as a float the ratio is just above 2.101
         {1000, 2201, "9:19", 670},  // and here just below 2.201
-        {1000, 1301, "", 0},       {1080, 1080, "", 0},       {1920, 1080, "", 0},
+        // Wider windows show a 3:4 play area.
+        {1000, 1301, "3:4", 490},  {1080, 1080, "3:4", 490},  {1920, 1080, "3:4", 490},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
