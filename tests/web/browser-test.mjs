@@ -187,6 +187,31 @@ test('offline, a reload still starts the game', async () => {
   }
 });
 
+// The canvas fills the window at the device's pixel ratio and follows its size.
+async function checkCanvasFits(page, size) {
+  await page.setViewportSize(size);
+  await page.waitForFunction(({ width, height }) => {
+    const c = document.getElementById('canvas');
+    return c.width === width * 3 && c.height === height * 3;
+  }, size, { timeout: 5000 });
+}
+
+test('the page fits phone, tablet and laptop windows, on the home and play screens', async () => {
+  const sizes = [PHONE, { width: 768, height: 1024 }, { width: 1280, height: 800 }];
+  for (const size of sizes) {
+    await checkCanvasFits(page, size);
+    await screenshot(page, `home-${size.width}x${size.height}.png`);
+  }
+  await page.setViewportSize(PHONE);
+  await startClassicEasy(page);
+  for (const size of sizes) {
+    await checkCanvasFits(page, size);
+    await page.waitForTimeout(300);
+    await screenshot(page, `play-${size.width}x${size.height}.png`);
+  }
+  await page.setViewportSize(PHONE);
+});
+
 test('commands that need the headless clock are refused', async () => {
   for (const cmd of ['step', 'screenshot', 'quit']) {
     const answer = await command(page, { cmd, frames: 1, path: 'x.png' });
