@@ -212,6 +212,24 @@ test('the page fits phone, tablet and laptop windows, on the home and play scree
   await page.setViewportSize(PHONE);
 });
 
+test('where the browser refuses storage, the game plays from memory and says so once', async () => {
+  const privateContext = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  try {
+    await privateContext.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', { get: () => undefined });
+    });
+    const privatePage = await privateContext.newPage();
+    await privatePage.goto(server.url);
+    await waitForFirstFrame(privatePage);
+    const s = await waitForState(privatePage, 'the home screen', (st) => st.scene === 'Home');
+    const refusals = s.log.filter((line) => line.includes('refused its storage'));
+    assert.equal(refusals.length, 1, s.log.join('\n'));
+    assert.equal(await privatePage.evaluate(() => window.onet.storageRefused), true);
+  } finally {
+    await privateContext.close();
+  }
+});
+
 test('commands that need the headless clock are refused', async () => {
   for (const cmd of ['step', 'screenshot', 'quit']) {
     const answer = await command(page, { cmd, frames: 1, path: 'x.png' });

@@ -77,22 +77,30 @@
     });
   }
 
+  // Private browsing: the folder stays in memory for this visit only.
+  function refuseStorage() {
+    onet.storageRefused = true;
+    Module.onetStorageRefused = true;
+  }
+
   function loadProgress() {
     FS.mkdir(dataDir);
+    // The browser's storage file system stops the whole game where the
+    // storage is missing, so it is only mounted where there is some.
+    let storage = null;
     try {
-      FS.mount(IDBFS, {}, dataDir);
+      storage = window.indexedDB;
     } catch (error) {
-      onet.storageRefused = true;
-      Module.onetStorageRefused = true;
+      storage = null;
+    }
+    if (!storage) {
+      refuseStorage();
       return;
     }
+    FS.mount(IDBFS, {}, dataDir);
     Module.addRunDependency('saved progress');
     FS.syncfs(true, (error) => {
-      if (error) {
-        // Private browsing: the folder stays in memory for this visit only.
-        onet.storageRefused = true;
-        Module.onetStorageRefused = true;
-      }
+      if (error) refuseStorage();
       Module.removeRunDependency('saved progress');
     });
   }
