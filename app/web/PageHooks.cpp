@@ -37,7 +37,11 @@ Json Answer(const std::string& line) {
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     // The page writes its copy back to the browser's storage, at most one write at a time.
-    session.Store().OnSaved([] { EM_ASM({ if (Module.onetSave) Module.onetSave(); }); });
+    session.Store().OnSaved([] {
+        EM_ASM({
+            if (Module.onetSave) Module.onetSave();
+        });
+    });
     if (EM_ASM_INT({ return Module.onetStorageRefused ? 1 : 0; }))
         engine::Log("store: the browser refused its storage; keeping values in memory only");
 }
@@ -48,8 +52,9 @@ void ConnectToPage(GameSession& session) {
 // answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* onet_command(const char* line) {
     using onet::Json;
-    onet::lastAnswer = onet::pageDriver ? onet::Answer(line ? line : "")
-                                              .dump(-1, ' ', false, Json::error_handler_t::replace)
-                                        : R"({"ok":false,"error":"the game has not started"})";
+    onet::lastAnswer =
+        onet::pageDriver
+            ? onet::Answer(line ? line : "").dump(-1, ' ', false, Json::error_handler_t::replace)
+            : R"({"ok":false,"error":"the game has not started"})";
     return onet::lastAnswer.c_str();
 }

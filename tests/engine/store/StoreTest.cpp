@@ -153,7 +153,8 @@ TEST_F(StoreTest, EverySavedChangeIsAnnouncedOnceItIsInTheFile) {
     auto store = Store::Open(dataDir_);
     // What another program reading the file sees at each announcement.
     std::vector<std::string> seen;
-    store->OnSaved([&] { seen.push_back(RunSql(filePath_, "SELECT group_concat(key) FROM prefs")); });
+    store->OnSaved(
+        [&] { seen.push_back(RunSql(filePath_, "SELECT group_concat(key) FROM prefs")); });
     store->SetInt("a", 1);
     store->SetInt("b", 2);
     store->DeleteKey("a");
