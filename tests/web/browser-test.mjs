@@ -119,7 +119,7 @@ test.after(async () => {
   server.close();
 });
 
-test('the home screen appears, and the first frame comes quickly', async () => {
+test('the home screen appears without errors', async () => {
   await page.goto(server.url);
   const firstFrameMs = await waitForFirstFrame(page);
   const s = await waitForState(page, 'the home screen', (st) => st.scene === 'Home');
@@ -227,6 +227,31 @@ test('where the browser refuses storage, the game plays from memory and says so 
     assert.equal(await privatePage.evaluate(() => window.onet.storageRefused), true);
   } finally {
     await privateContext.close();
+  }
+});
+
+test('a browser without WebAssembly or WebGL gets a clear message instead of the game', async () => {
+  const missing = [
+    ['WebAssembly', () => { delete window.WebAssembly; }],
+    ['WebGL', () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    }],
+  ];
+  for (const [what, takeAway] of missing) {
+    const bare = await browser.newContext({ viewport: PHONE });
+    try {
+      await bare.addInitScript(takeAway);
+      const barePage = await bare.newPage();
+      await barePage.goto(server.url);
+      const problem = barePage.locator('#problem');
+      await problem.waitFor({ state: 'visible', timeout: 10000 });
+      assert.match(await problem.textContent(), new RegExp(what));
+    } finally {
+      await bare.close();
+    }
   }
 });
 
