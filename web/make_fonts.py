@@ -8,6 +8,7 @@ character the assets and sources hold.
 
     make_fonts.py OUT_DIR SOURCE_DIR...
 """
+import logging
 import pathlib
 import re
 import sys
@@ -56,12 +57,14 @@ def cut(font_path, codepoints, out_path):
     subsetter.populate(unicodes=sorted(codepoints))
     subsetter.subset(font)
     font.save(out_path)
-    return TTFont(out_path).getBestCmap()
+    return TTFont(out_path).getBestCmap() or {}
 
 
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
+    # The subsetter's notes on tables it drops say nothing about the pictures.
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
     out = pathlib.Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     pictures, characters = gather(sys.argv[2:])
