@@ -32,8 +32,9 @@ Json DumpButtons(const engine::World& world) {
     for (engine::Button* b : world.FindObjectsOfType<engine::Button>()) {
         if (!b->IsActiveAndEnabled() || b->GetObject()->IsMarkedForDestroy()) continue;
         engine::WorldRect r = engine::WorldRectOf(*b->GetObject(), false);
-        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(world, r.center + engine::Vec2{-r.size.x, r.size.y} * 0.5f);
-        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(world, r.center + engine::Vec2{r.size.x, -r.size.y} * 0.5f);
+        engine::Vec2 half = r.size * 0.5f;
+        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
+        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
         out[b->GetObject()->Path()] = {{"x", topLeft.x},
                                        {"y", topLeft.y},
                                        {"w", bottomRight.x - topLeft.x},
@@ -116,8 +117,8 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     if (MenuManager::Instance) {
         Json panels = Json::object();
         for (auto& [name, panel] : MenuManager::Instance->Panels()) panels[name] = panel && panel->ActiveSelf();
-        // The extra-time offer belongs to the display, not the panel manager, but it is a panel all the same.
-        if (GUI_UI::instance) panels["AddTime"] = GUI_UI::instance->AddTimeMenu && GUI_UI::instance->AddTimeMenu->ActiveSelf();
+        // The extra-time offer belongs to the display, not the panel manager: a panel all the same.
+        if (GUI_UI* hud = GUI_UI::instance) panels["AddTime"] = hud->AddTimeMenu && hud->AddTimeMenu->ActiveSelf();
         state["panels"] = panels;
     }
     Json labels = Json::object();

@@ -8,6 +8,9 @@
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "tests/TempDir.h"
 
 namespace {
@@ -17,7 +20,7 @@ class WindowPlayer {
 public:
     WindowPlayer(int w, int h) : width_(w), height_(h) {
         std::string screen = std::to_string(w) + "x" + std::to_string(h);
-        std::vector<std::string> args = {"onet",  "--headless", "--data-dir", data_.Path(),
+        std::vector<std::string> args = {"onet",   "--headless", "--data-dir", data_.Path(),
                                          "--seed", "7",          "--screen",   screen};
         std::vector<const char*> argv;
         for (auto& a : args) argv.push_back(a.c_str());
@@ -56,7 +59,8 @@ public:
         Json state = State();
         std::string found;
         for (auto& [path, r] : state["buttons"].items())
-            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+            if (path.size() >= name.size() &&
+                path.compare(path.size() - name.size(), name.size(), name) == 0)
                 found = path;
         ASSERT_FALSE(found.empty()) << "no button " << name;
         const Json& r = state["buttons"][found];
@@ -64,6 +68,25 @@ public:
         double y = r["y"].get<double>() + r["h"].get<double>() / 2;
         Json answer = Send({{"cmd", "click"}, {"x", x}, {"y", y}});
         EXPECT_EQ(answer["button"], found);
+    }
+
+    // No button of the open panel (paths under `panel`) lies under the banner.
+    void CheckBannerClearOf(const std::string& panel) {
+        engine::World& world = session_->World();
+        engine::Object* banner = world.Find("Adverts/Banner");
+        ASSERT_NE(banner, nullptr);
+        ASSERT_TRUE(banner->ActiveSelf()) << "the banner is up while a panel is open";
+        engine::WorldRect r = engine::WorldRectOf(*banner, false);
+        float bannerTop =
+            engine::Canvas::WorldToScreen(world, r.center + engine::Vec2{0, r.size.y / 2}).y;
+        int checked = 0;
+        Json state = State();
+        for (auto& [path, b] : state["buttons"].items()) {
+            if (path.rfind(panel, 0) != 0) continue;
+            ++checked;
+            EXPECT_LE(b["y"].get<double>() + b["h"].get<double>(), bannerTop + 0.5) << path;
+        }
+        EXPECT_GT(checked, 0) << panel;
     }
 
     // Clicks a tile at the window pixel the state gives for its centre.
@@ -105,6 +128,7 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         player.Step(4);
         Json state = player.CheckButtonsInside();
         ASSERT_EQ(state["panels"]["GUI_StartUI"], true);
+        player.CheckBannerClearOf("Canvas/Panels/StartUI/");
         player.ClickButton("PlayButton");
         player.Step(0.1);
         state = player.CheckButtonsInside();
@@ -113,7 +137,8 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         const Json& tiles = state["board"]["tiles"];
         ASSERT_GE(tiles.size(), 2u);
         for (const Json& t : tiles) {
-            EXPECT_TRUE(t["screen"][0] > 0 && t["screen"][0] < w && t["screen"][1] > 0 && t["screen"][1] < h)
+            EXPECT_TRUE(t["screen"][0] > 0 && t["screen"][0] < w && t["screen"][1] > 0 &&
+                        t["screen"][1] < h)
                 << t.dump();
         }
         EXPECT_EQ(player.ClickTile(tiles[0])["button"], "Canvas/Levels/ClassicEasy/Level01/Tile0");
@@ -122,6 +147,11 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         EXPECT_EQ(state["game"]["score"], 10);
         EXPECT_EQ(state["board"]["tiles"][0]["inPlay"], false);
         EXPECT_EQ(state["board"]["tiles"][1]["inPlay"], false);
+
+        player.ClickButton("PauseButton");
+        player.Step(0.1);
+        player.CheckButtonsInside();
+        player.CheckBannerClearOf("Canvas/Panels/Pause/Card/");
     }
 }
 

@@ -252,6 +252,17 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
         float down = engine::Distance(board.onetItems[0]->Centre(), board.onetItems[board.Columns()]->Centre());
         EXPECT_NEAR(across, down, 1e-4f);
         EXPECT_NEAR(board.distance2items, across, 1e-4f);
+
+        // The link search works on the scaled board: a pair at the far ends of the top
+        // row links through the ring above it.
+        std::vector<std::vector<int>> ids(board.Rows(), std::vector<int>(board.Columns(), -1));
+        ids[0].front() = ids[0].back() = 0;
+        ids[1].front() = ids[1].back() = 1;
+        w.Layout(ids);
+        w.Manager().StartGame();
+        w.Tap(0, 0);
+        w.Tap(0, board.Columns() - 1);
+        EXPECT_EQ(w.Manager().Score, 10);
     }
 }
 
