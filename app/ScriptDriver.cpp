@@ -198,7 +198,7 @@ Json ScriptDriver::Layout(const Json& c) {
         }
         table.push_back(line);
     }
-    if (removes && board->distance2items <= 0)
+    if (removes && !board->LayoutFrozen())
         return Fail("tiles can only be taken off once the board has frozen its layout (one second after it starts)");
     auto readCells = [&](const char* key, std::vector<std::pair<int, int>>& out) -> std::string {
         if (!c.contains(key)) return {};
