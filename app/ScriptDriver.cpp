@@ -19,6 +19,8 @@
 namespace onet {
 
 ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
+    // Written before the driver listened: the first state still reports them.
+    for (const std::string& line : session.StartErrors()) engine::LogError(line);
     auto bind = [this](Json (ScriptDriver::*m)(const Json&)) {
         return [this, m](const Json& c) { return (this->*m)(c); };
     };
