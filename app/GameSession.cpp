@@ -45,6 +45,7 @@ bool GameSession::Start(std::string& error) {
         startErrors_ = storeLines.Errors();
     }
     engine::SetActiveStore(store_.get());
+    GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
     engine::SetActiveAudio(audio_.get());
