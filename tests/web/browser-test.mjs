@@ -202,11 +202,11 @@ test('the page fits phone, tablet and laptop windows, on the home and play scree
     await checkCanvasFits(page, size);
     await screenshot(page, `home-${size.width}x${size.height}.png`);
   }
-  await page.setViewportSize(PHONE);
-  await startClassicEasy(page);
+  // The board takes its shape from the window when it is dealt, so each size gets a fresh one.
   for (const size of sizes) {
     await checkCanvasFits(page, size);
-    await page.waitForTimeout(300);
+    assert.equal((await command(page, { cmd: 'load', scene: 'play' })).ok, true);
+    await waitForState(page, 'the start panel', (s) => s.panels && s.panels.GUI_StartUI);
     await screenshot(page, `play-${size.width}x${size.height}.png`);
   }
   await page.setViewportSize(PHONE);
