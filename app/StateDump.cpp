@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "app/ScreenshotPath.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "game/board/HandleGameplay.h"
@@ -105,6 +106,8 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
 }
 
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+    error = ScreenshotPathProblem(path);
+    if (!error.empty()) return false;
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
     return engine::SavePng(list, session.World().ScreenWidth(), session.World().ScreenHeight(), path, error);

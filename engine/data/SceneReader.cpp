@@ -1,9 +1,7 @@
 #include "engine/data/SceneReader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Component.h"
+#include "engine/data/RegularFile.h"
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 
@@ -135,7 +133,8 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
     if (j.contains("scale")) {
         const Json& s = j["scale"];
         if (s.is_number()) {
-            float v = s.get<float>();
+            float v = 0;
+            if (!codec::ReadFloat(s, v, e)) return fail("scale", e);
             o.SetLocalScale({v, v, 1});
         } else {
             Vec3 v;
@@ -146,10 +145,16 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
     }
     if (j.contains("rotation")) {
         if (!j["rotation"].is_number()) return fail("rotation", "expected a number of degrees");
-        o.SetRotationZ(j["rotation"].get<float>());
+        float degrees = 0;
+        if (!codec::ReadFloat(j["rotation"], degrees, e)) return fail("rotation", e);
+        o.SetRotationZ(degrees);
     }
     return true;
 }
+
+// Objects nest at most this deep in one file: far more than any screen needs, and little
+// enough that reading, updating and destroying the tree stay well within the stack.
+constexpr int kMaxNesting = 100;
 
 const char* const kObjectKeys[] = {"name", "active", "survivesLoad", "rect", "position", "scale",
                                    "rotation", "components", "children", "template", "set"};
@@ -216,13 +221,19 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
             error = Where(ctx) + "\"children\" must be a list";
             return nullptr;
         }
+        if (ctx.depth + 1 >= kMaxNesting && !j["children"].empty()) {
+            error = Where(ctx) + "objects nest more than " + std::to_string(kMaxNesting) + " levels deep";
+            return nullptr;
+        }
         std::string here = ctx.objectPath;
+        ++ctx.depth;
         for (auto& cj : j["children"]) {
             ctx.objectPath = here;
             auto child = ReadObjectTree(cj, ctx, error);
             if (!child) return nullptr;
             o->AddChild(std::move(child));
         }
+        --ctx.depth;
         ctx.objectPath = here;
     }
     ctx.objectPath = parentPath;
@@ -289,11 +300,9 @@ std::string ReadSceneText(const std::string& text, const std::string& file, Temp
 
 std::string ReadSceneFile(const std::string& path, TemplateLibrary& templates,
                           std::vector<std::unique_ptr<Object>>& out) {
-    std::ifstream in(path);
-    if (!in) return path + ": file not found or not readable";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ReadSceneText(ss.str(), path, templates, out);
+    std::string text;
+    if (std::string why = ReadRegularFile(path, text); !why.empty()) return path + ": " + why;
+    return ReadSceneText(text, path, templates, out);
 }
 
 }  // namespace engine
