@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan-test clean
+.PHONY: deps configure build run test bench asan-test fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -26,5 +26,8 @@ bench: build
 asan-test:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DONET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
+fuzz: deps
+	@bash scripts/fuzz
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

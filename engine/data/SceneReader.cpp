@@ -62,7 +62,9 @@ bool ReadComponent(Object& o, const Json& j, ReadContext& ctx, std::string& erro
 // Overrides on a template copy: {"Type": {field: value}} applies to the first
 // component of that type on the copy's root, {"Child/Path:Type": {...}} to one
 // on an object inside the copy.
-bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& error) {
+// `templateFile` names the copy's file in messages: the fault may lie on either side.
+bool ApplySettings(Object& o, const Json& set, const std::string& templateFile, ReadContext& ctx,
+                   std::string& error) {
     if (!set.is_object()) {
         error = Where(ctx) + "\"set\" must map component types to their fields";
         return false;
@@ -74,7 +76,8 @@ bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& er
             typeName = key.substr(colon + 1);
             holder = o.FindPath(key.substr(0, colon));
             if (!holder) {
-                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template does not have";
+                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template (" +
+                        templateFile + ") does not have";
                 return false;
             }
         }
@@ -82,7 +85,8 @@ bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& er
         for (auto& c : holder->Components())
             if (!target && c->Type() && c->Type()->name == typeName) target = c.get();
         if (!target) {
-            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" does not carry";
+            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" of " +
+                    templateFile + " does not carry";
             return false;
         }
         if (!fields.is_object()) {
@@ -198,7 +202,9 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
             return nullptr;
         }
         o->SetName(name);
-        if (j.contains("set") && !ApplySettings(*o, j["set"], ctx, error)) return nullptr;
+        if (j.contains("set") &&
+            !ApplySettings(*o, j["set"], ctx.templates->FileOf(j["template"].get<std::string>()), ctx, error))
+            return nullptr;
     } else {
         o = std::make_unique<Object>(name);
         if (j.contains("set")) {
