@@ -23,16 +23,21 @@ namespace onetfuzz {
 
 namespace fs = std::filesystem;
 
-// The game's assets, copied once per run into a temporary folder removed at exit.
+// The game's assets, copied once per run into a temporary folder removed at exit. The
+// name is kept on the heap for good: the exit handler needs it after statics are gone.
 inline const std::string& AssetsCopy() {
-    static const std::string dir = [] {
+    static const std::string* dir = [] {
         fs::path d = fs::temp_directory_path() / ("onet-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(d);
         fs::copy(ONET_ASSETS_DIR, d, fs::copy_options::recursive);
-        std::atexit([] { fs::remove_all(AssetsCopy()); });
-        return d.string();
+        auto* name = new std::string(d.string());
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(AssetsCopy(), ignored);
+        });
+        return name;
     }();
-    return dir;
+    return *dir;
 }
 
 inline void WriteAsset(const std::string& relative, const uint8_t* data, size_t size) {
