@@ -15,14 +15,22 @@
 #include <map>
 #include <thread>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/ScriptDriver.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/data/SceneReader.h"
+#include "engine/data/TemplateLibrary.h"
+#include "engine/store/Store.h"
+#include "game/Register.h"
+#include "game/progress/GlobalValue.h"
 #include "tests/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using onet::GameMode;
 
 struct Mutation {
     std::string file;  // under assets/, e.g. "templates/Tile.json"
@@ -132,49 +140,58 @@ std::vector<Mutation> MutationsOf(const std::string& file, const std::string& te
     return out;
 }
 
-// The scene and mode that read a file: its own scene, the mode of its level set, or the
-// play screen, which reads every level set and through them every template.
-std::vector<std::string> LinesFor(const std::string& file) {
-    static const std::map<std::string, std::string> modes = {
-        {"levels/ClassicEasy.json", "ClassicEasy"},
-        {"levels/ClassicMedium.json", "ClassicMedium"},
-        {"levels/ClassicHard.json", "ClassicHard"},
-        {"levels/ArcadeExplosion.json", "Explosion"},
-        {"levels/ArcadeNoMistake.json", "NoMistake"},
-        {"levels/ArcadeTimeChallenge.json", "TimeChallenge"}};
-    std::string load = R"({"cmd":"load","scene":"play","mode":"ClassicEasy"})";
-    if (auto m = modes.find(file); m != modes.end())
-        load = R"({"cmd":"load","scene":"play","mode":")" + m->second + "\"}";
-    else if (file == "scenes/practice.json" || file == "scenes/bench_large.json")
-        load = R"({"cmd":"load","scene":")" + fs::path(file).stem().string() + "\"}";
-    return {load, R"({"cmd":"step","seconds":2})", R"({"cmd":"load","scene":"Home"})",
-            R"({"cmd":"step","seconds":1})"};
+// The scenes that read a file, in the order a player meets them: the home screen, then
+// the file's own scene, or the play screen in the mode of its level set (the play screen
+// reads every level set and through them every template), then home again.
+std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file) {
+    static const std::map<std::string, GameMode> modes = {
+        {"levels/ClassicEasy.json", GameMode::ClassicEasy},
+        {"levels/ClassicMedium.json", GameMode::ClassicMedium},
+        {"levels/ClassicHard.json", GameMode::ClassicHard},
+        {"levels/ArcadeExplosion.json", GameMode::Explosion},
+        {"levels/ArcadeNoMistake.json", GameMode::NoMistake},
+        {"levels/ArcadeTimeChallenge.json", GameMode::TimeChallenge}};
+    std::string scene = "play";
+    GameMode mode = GameMode::ClassicEasy;
+    if (auto m = modes.find(file); m != modes.end()) mode = m->second;
+    if (file == "scenes/practice.json" || file == "scenes/bench_large.json")
+        scene = fs::path(file).stem().string();
+    return {{"Home", mode}, {scene, mode}, {"Home", mode}};
 }
 
-// In the child: starts the game on the broken assets and plays; exits with an Outcome.
-[[noreturn]] void PlayInChild(const std::string& assets, const std::string& data,
-                              const std::string& file) {
+// In the child: the game's world on the broken assets, each scene loaded and played for
+// two seconds; exits with an Outcome. Silent audio, so no sound is made at start-up.
+[[noreturn]] void PlayInChild(const std::string& assets, const std::string& file) {
     engine::SetLogEcho(false);
-    onet::Options options;
-    options.headless = true;
-    options.seed = 1;
-    options.dt = 0.1;
-    options.assetsDir = assets;
-    options.dataDir = data;
-    auto refused = [&](const std::string& error) {
-        _exit(error.find(file) != std::string::npos ? kRefusedNamingFile : kRefusedNamingNoFile);
-    };
+    onet::RegisterGameTypes();
+    onet::GlobalValue::ResetSession();
+    engine::SeedRandom(1);
+    auto store = engine::Store::OpenInMemory();
+    engine::SetActiveStore(store.get());
+    engine::SilentAudio audio;
+    engine::SetActiveAudio(&audio);
+    engine::LogCapture log;
     {
-        onet::GameSession session(options);
-        std::string error;
-        if (!session.Start(error)) refused(error);
-        onet::ScriptDriver driver(session);
-        for (const std::string& line : LinesFor(file)) {
-            bool quit = false;
-            Json answer = driver.Handle(line, quit);
-            if (answer["ok"] != true) refused(answer.value("error", std::string()));
+        engine::TemplateLibrary templates(assets);
+        engine::World world;
+        world.SetScreenSize(1080, 1920);
+        world.SetSceneList({"Home", "play"});
+        world.SetSceneSource(
+            [&](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+                return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", templates, out);
+            });
+        for (auto& [scene, mode] : VisitsFor(file)) {
+            onet::GlobalValue::Mode(mode);
+            if (!world.LoadSceneNow(scene)) {
+                std::string error = log.Errors().empty() ? "" : log.Errors().back();
+                _exit(error.find(file) != std::string::npos ? kRefusedNamingFile
+                                                            : kRefusedNamingNoFile);
+            }
+            for (int frame = 0; frame < 20; ++frame) world.Step(0.1);
         }
     }
+    engine::SetActiveAudio(nullptr);
+    engine::SetActiveStore(nullptr);
     _exit(kPlayed);
 }
 
@@ -223,15 +240,13 @@ TEST(MutationRun, EveryBrokenAssetIsRefusedByNameOrPlaysNormally) {
     while (next < mutations.size() || !running.empty()) {
         while (running.size() < parallel && next < mutations.size()) {
             const fs::path dir = fs::path(work.Path()) / std::to_string(next);
-            fs::create_directories(dir / "data");
+            fs::create_directories(dir);
             fs::copy(source, dir / "assets", fs::copy_options::recursive);
             std::ofstream(dir / "assets" / mutations[next].file, std::ios::binary)
                 << mutations[next].text;
             pid_t pid = fork();
             ASSERT_GE(pid, 0);
-            if (pid == 0)
-                PlayInChild((dir / "assets").string(), (dir / "data").string(),
-                            mutations[next].file);
+            if (pid == 0) PlayInChild((dir / "assets").string(), mutations[next].file);
             running.push_back({pid, next++, std::chrono::steady_clock::now()});
         }
         for (size_t k = 0; k < running.size();) {
