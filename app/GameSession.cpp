@@ -41,6 +41,7 @@ bool GameSession::Start(std::string& error) {
     }
     store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
     engine::SetActiveStore(store_.get());
+    GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
     engine::SetActiveAudio(audio_.get());
