@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/GameSession.h"
 #include "app/Options.h"
@@ -17,6 +18,9 @@ namespace {
 int RunScript(GameSession& session) {
     // Answers go to standard output; the log stays on standard error unless a dump asks for it.
     const Options& o = session.Settings();
+    // The log is not echoed while a script runs, but the store's trouble at start must be seen.
+    for (const std::string& line : session.StartErrors())
+        std::fprintf(stderr, "error: %s\n", line.c_str());
     ScriptDriver driver(session);
     if (o.script == "-") return driver.Run(std::cin, std::cout);
     std::ifstream in(o.script);
@@ -64,12 +68,13 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.headless && !options.script.empty()) engine::SetLogEcho(false);
-    GameSession session(options);
-    if (!session.Start(error)) {
+    // On the heap: in a browser the frame loop goes on after this call is gone.
+    auto session = std::make_unique<GameSession>(options);
+    if (!session->Start(error)) {
         std::fprintf(stderr, "onet: %s\n", error.c_str());
         return 1;
     }
-    return options.headless ? RunHeadless(session) : RunWindow(session);
+    return options.headless ? RunHeadless(*session) : RunWindow(*session);
 }
 
 }  // namespace onet

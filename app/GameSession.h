@@ -4,6 +4,7 @@
 // headless loop and the script driver all run one of these.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
@@ -31,6 +32,8 @@ public:
     engine::TemplateLibrary& Templates() { return *templates_; }
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
+    // What went wrong with the store while starting, for runs that don't echo the log.
+    const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
 
     // Scene names are plain words: they become file names.
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::vector<std::string> startErrors_;
 };
 
 }  // namespace onet
