@@ -27,4 +27,4 @@ asan-test:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DONET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-release
