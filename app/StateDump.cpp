@@ -98,7 +98,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
         if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
     state["labels"] = labels;
     state["sounds"] = DumpSounds(session);
-    state["ads"] = DumpAds();
+    state["ads"] = DumpAds(session.Ads());
     state["log"] = log.TakeLines();
     state["errors"] = log.TakeErrors();
     return state;

@@ -102,7 +102,6 @@ void MoveCheck(benchmark::State& state, const BoardFile& file) {
     HandleGameplay& board = position->Board();
     int r, c;
     const bool expected = ReferenceLinks(file).FirstWithPartner(r, c);
-    board.MarkGridDirty();
     if (board.AnyMoveLeft() != expected) {
         state.SkipWithError(expected ? "the board finds no move, but there is one" : "the board finds a move on a stuck board");
         return;

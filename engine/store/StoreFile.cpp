@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -215,6 +216,12 @@ void StoreFile::RollBack() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     lastCode_ = code;
     lastError_ = error;
+}
+
+int StoreFile::SyncLevel() {
+    std::vector<std::string> rows;
+    if (!Rows("PRAGMA synchronous", rows) || rows.size() != 1) return -1;
+    return std::atoi(rows[0].c_str());
 }
 
 bool StoreFile::Rows(const char* sql, std::vector<std::string>& rows) {

@@ -11,7 +11,7 @@ void Canvas::Fit() {
     if (!w) return;
     float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
     Object* o = GetObject();
-    const RectLayout& now = static_cast<const Object*>(o)->Rect();  // reading must not count as a change
+    const RectLayout& now = o->Rect();
     if (!o->HasRect() || now.size.x != kWidth || now.size.y != height || o->LocalScale().x != kWorldPerLayout) {
         RectLayout r;
         r.size = {kWidth, height};

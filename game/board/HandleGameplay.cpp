@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardRules.h"
@@ -323,18 +324,39 @@ void HandleGameplay::ShowupOnet() {
     for (OnetItem* tile : onetItems) tile->ShowUp();
 }
 
-void HandleGameplay::RemoveOnet(OnetItem* item) {
+OnetItem* HandleGameplay::TileAt(int row, int column) const {
+    for (OnetItem* tile : onetItems) {
+        if (tile->GetObject()->IsMarkedForDestroy()) continue;
+        int r, c;
+        NearestCell(tile->Centre(), r, c);
+        if (r == row && c == column) return tile;
+    }
+    return nullptr;
+}
+
+void HandleGameplay::ForgetTile(OnetItem* tile) {
     // A link at rest frees two cells: follow it in place rather than reading every tile again.
     bool current = GridIsCurrent();
-    onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), item), onetItems.end());
+    onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), tile), onetItems.end());
     int r, c;
-    if (current && FindCellOf(item, r, c)) {
+    if (current && FindCellOf(tile, r, c)) {
         grid_.Set(r, c, -1, nullptr);
         --gridTiles_;
         gridTransforms_ = TransformsSignature();
     } else {
         MarkGridDirty();
     }
+}
+
+void HandleGameplay::TakeOff(OnetItem* tile) {
+    ForgetTile(tile);
+    if (auto* box = tile->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    tile->SetEnabled(false);
+    GetWorld()->Destroy(tile->GetObject());
+}
+
+void HandleGameplay::RemoveOnet(OnetItem* item) {
+    ForgetTile(item);
     GameManager* gm = GameManager::Instance;
     if (onetItems.empty() && gm) gm->Success();
     if (Mode == GameMode::TimeChallenge && gm) gm->time = 0;

@@ -68,7 +68,6 @@ public:
     // The tile's centre in world units.
     engine::Vec2 Centre() const { return GetObject()->WorldPosition().XY(); }
     // The scratch of the last search run from this tile (its lines, counts and corners).
-    const SearchScratch& Scratch() const { return scratch_; }
     engine::Vec2 point1() const { return scratch_.point1; }
     engine::Vec2 point2() const { return scratch_.point2; }
 

@@ -6,13 +6,14 @@
 
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardRules.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 
 const char* const kRatioLabels[] = {"9:21", "9:20", "9:19",  "9:18", "9:17",
                                     "9:16", "3:5",  "10:16", "2:3",  "3:4"};
@@ -64,7 +65,7 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
     for (const RatioCase& c : kRatioCases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
                      std::to_string(c.rows) + " rows");
-        PlayWorld w(c.width, c.height);
+        TestGame w(c.width, c.height);
         ASSERT_EQ(w.LoadText(BoardScene(
                       "\"matrixSize\": \"Custom\", \"sizeOfItem\": 35, \"rowItems\": " +
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
@@ -107,7 +108,7 @@ TEST(BoardGeometry, GridSizesAndTileCounts) {
     for (const SizeCase& c : kSizeCases) {
         SCOPED_TRACE(std::string(c.matrixSize) + " on " + std::to_string(c.width) + "x" +
                      std::to_string(c.height));
-        PlayWorld w(c.width, c.height);
+        TestGame w(c.width, c.height);
         ASSERT_EQ(
             w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + c.matrixSize +
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
@@ -131,7 +132,7 @@ TEST(BoardGeometry, GridSizesAndTileCounts) {
 TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
     for (const char* size : {"Large", "Small", "Custom"}) {
         SCOPED_TRACE(size);
-        PlayWorld w;
+        TestGame w;
         ASSERT_EQ(
             w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + size +
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
@@ -140,7 +141,7 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
         EXPECT_EQ(board.distance2items, 0) << "not measured before the first second";
         w.Step(1.05);
         EXPECT_TRUE(w.Log().Contains("Tile0")) << "the first move check names the tiles it asks";
-        w.Manager().StartGame();
+        w.Game().StartGame();
         const float cell = board.gridLayout->cellSize.x, spacing = board.gridLayout->spacing.x;
         const float p = board.distance2items;
         EXPECT_NEAR(p, (cell + spacing) * 0.01f, 1e-5f);
@@ -169,20 +170,20 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
 // A probe along a free line counts the cells up to the edge plus the ring cell beyond it,
 // whose centre follows the cell formula one pitch outside the grid.
 TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(
         w.LoadText(BoardScene(
             "\"rowItems\": 6, \"columnItem\": 4, \"sizeOfItem\": 120, \"maxTypeOfItems\": 12")),
         "");
     w.Step(1.05);
-    w.Manager().StartGame();
+    w.Game().StartGame();
     // Column 1 and row 4 empty except the probing tiles at (3,1) and (4,2).
-    w.Layout({{0, -1, 1, 2},
-              {3, -1, 4, 5},
-              {6, -1, 7, 8},
-              {9, 0, 10, 11},
-              {-1, -1, 1, -1},
-              {2, -1, 3, 4}});
+    w.Layout({"a.bc",
+              "d.ef",
+              "g.hi",
+              "jakl",
+              "..b.",
+              "c.de"});
     HandleGameplay& board = w.Board();
     const float p = board.distance2items;
     struct Probe {
