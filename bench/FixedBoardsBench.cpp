@@ -180,11 +180,11 @@ void PairSearch(benchmark::State& state, const BoardFile& file) {
     auto search = [&] {
         const OnetItem* start = board.startItem.Get();
         return CheckCollideSearch(board.CurrentProber(), board.Geometry(), second->Centre(), second->ID,
-                                  start->Centre(), start, scratch);
+                                  start->Centre(), start->index, scratch);
     };
     const bool expected = ReferenceLinks(file).Linkable(br, bc, ar, ac);
     const LinkResult first = search();
-    if (first.found != expected || (first.found && first.partner != board.startItem.Get())) {
+    if (first.found != expected || (first.found && first.partner != board.startItem.Get()->index)) {
         state.SkipWithError(expected ? "the pair links, the search finds no link" : "the search links a pair that cannot link");
         return;
     }

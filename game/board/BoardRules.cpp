@@ -42,7 +42,7 @@ public:
         out.centre = o->WorldPosition().XY();
         if (auto* tile = o->GetComponent<OnetItem>()) {
             out.id = tile->ID;
-            out.tile = tile;
+            out.tile = tile->index;
         }
         return out;
     }

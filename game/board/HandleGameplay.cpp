@@ -334,13 +334,19 @@ OnetItem* HandleGameplay::TileAt(int row, int column) const {
     return nullptr;
 }
 
+OnetItem* HandleGameplay::TileWithIndex(int index) const {
+    for (OnetItem* tile : onetItems)
+        if (tile->index == index) return tile;
+    return nullptr;
+}
+
 void HandleGameplay::ForgetTile(OnetItem* tile) {
     // A link at rest frees two cells: follow it in place rather than reading every tile again.
     bool current = GridIsCurrent();
     onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), tile), onetItems.end());
     int r, c;
     if (current && FindCellOf(tile, r, c)) {
-        grid_.Set(r, c, -1, nullptr);
+        grid_.Set(r, c, -1, kNoTile);
         --gridTiles_;
         gridTransforms_ = TransformsSignature();
     } else {

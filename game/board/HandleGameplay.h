@@ -82,6 +82,8 @@ public:
     float CellPitch() const { return distance2items > 0 ? distance2items : layoutPitch_; }
     // The tile in play standing nearest to cell (row, column), or null.
     OnetItem* TileAt(int row, int column) const;
+    // The tile in play with this index (OnetItem::index), or null.
+    OnetItem* TileWithIndex(int index) const;
     // Takes a tile off the board at once, with no score, effect or notification: out of
     // play, its box switched off, its object destroyed at the end of the frame.
     void TakeOff(OnetItem* tile);

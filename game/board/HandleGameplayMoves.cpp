@@ -104,7 +104,7 @@ float OntoLine(float v, float first, float pitch, float sign) {
 bool CellsMatch(const CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<int>& cellOf) {
     if (cellOf.size() != tiles.size()) return false;
     for (size_t k = 0; k < tiles.size(); ++k)
-        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k] : tiles[k]->IsEnabled())
+        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k]->index : tiles[k]->IsEnabled())
             return false;
     return true;
 }
@@ -208,7 +208,7 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
         cellOf.assign(onetItems.size(), -1);
         for (size_t k = 0; k < onetItems.size(); ++k) {
             int r, c;
-            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k])
+            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k]->index)
                 cellOf[k] = r * columns_ + c;
         }
     }
@@ -282,7 +282,7 @@ bool HandleGameplay::GridIsCurrent() const {
 bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) const {
     for (int r = 0; r < grid_.rows; ++r)
         for (int c = 0; c < grid_.cols; ++c)
-            if (grid_.Tile(r, c) == tile) {
+            if (grid_.Tile(r, c) == tile->index) {
                 row = r, column = c;
                 return true;
             }
@@ -291,7 +291,7 @@ bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) con
 
 void HandleGameplay::TileDealt(OnetItem* tile) {
     int r, c;
-    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile);
+    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile->index);
     else MarkGridDirty();
 }
 
@@ -323,7 +323,7 @@ bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles, std::vector<in
         int r, c;
         if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
         if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
-        grid.Set(r, c, tile->ID, tile);
+        grid.Set(r, c, tile->ID, tile->index);
         cellOf[k] = r * grid.cols + c;
         ++tiles;
     }

@@ -123,8 +123,8 @@ void OnetItem::CheckCollide() {
     if (!start || !gm) return;
     LinkResult link;
     if (board->distance2items > 0)
-        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(), start,
-                                  scratch_);
+        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(),
+                                  start->index, scratch_);
     if (link.found) {
         Correct(link.numberLine);
         // Raised after both tiles scored, so they score at the combo from before this link.
@@ -141,12 +141,12 @@ void OnetItem::CheckCollide() {
 bool OnetItem::CheckHint(bool isSearch) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board || board->distance2items <= 0) return false;
-    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, this, scratch_);
+    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;
     if (isSearch) {
-        auto* partner = static_cast<OnetItem*>(const_cast<void*>(link.partner));
+        OnetItem* partner = board->TileWithIndex(link.partner);
         SetHint();
-        partner->SetHint();
+        if (partner) partner->SetHint();
         board->hint1 = this;
         board->hint2 = partner;
     }

@@ -148,9 +148,9 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                     (exists ? linked : unlinked) += 1;
                     SearchScratch s1, s2;
                     LinkResult byCells = CheckCollideSearch(cellsProber, board.Geometry(),
-                                                            t->Centre(), t->ID, s->Centre(), s, s1);
+                                                            t->Centre(), t->ID, s->Centre(), s->index, s1);
                     LinkResult byRays = CheckCollideSearch(*rays, board.Geometry(), t->Centre(),
-                                                           t->ID, s->Centre(), s, s2);
+                                                           t->ID, s->Centre(), s->index, s2);
                     const std::string what = "T " + std::to_string(tk) + " S " + std::to_string(sk);
                     ASSERT_EQ(byCells.found, exists) << what;
                     ExpectSameLink(byCells, byRays, what);
@@ -158,9 +158,9 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                 anyPair = anyPair || anyPartner;
                 SearchScratch s1, s2;
                 LinkResult hintCells =
-                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t, s1);
+                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t->index, s1);
                 LinkResult hintRays =
-                    CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t, s2);
+                    CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t->index, s2);
                 ASSERT_EQ(hintCells.found, anyPartner) << "hint from " << tk;
                 ExpectSameLink(hintCells, hintRays, "hint from " + std::to_string(tk));
                 EXPECT_EQ(t->CheckHint(false), anyPartner);
