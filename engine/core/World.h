@@ -16,6 +16,7 @@
 namespace engine {
 
 class AudioBackend;
+struct ColliderSet;
 class MobileAds;
 class Store;
 class VideoAds;
@@ -42,6 +43,9 @@ public:
 
     // The world in service; static helpers of the game reach it here.
     static World* Current();
+
+    // The colliders this world's ray queries see, kept by engine/physics; made on first use.
+    ColliderSet& Colliders() const;
 
     // The services handed to this world; each one's own header says what serves without it.
     WorldServices& Services() { return services_; }
@@ -160,6 +164,11 @@ private:
     int targetFrameRate_ = 60;
     bool vsync_ = true;
     WorldServices services_;
+    // Defined with the physics, which alone knows what it holds.
+    struct ColliderSetDeleter {
+        void operator()(ColliderSet* set) const;
+    };
+    mutable std::unique_ptr<ColliderSet, ColliderSetDeleter> colliders_;
     SceneSource sceneSource_;
     std::vector<std::string> sceneList_;
     std::string activeScene_;

@@ -114,8 +114,9 @@ void RunCase(const fs::path& file) {
     std::string lastCommand, lastAt;
     bool expected = true;  // the last command has its "=>" line
     auto checkSetUp = [&] {
-        if (!expected)
+        if (!expected) {
             EXPECT_TRUE(lastAnswer.value("ok", false)) << lastAt << ": " << lastCommand << " → " << lastAnswer.dump();
+        }
     };
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
