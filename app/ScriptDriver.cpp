@@ -147,8 +147,10 @@ Json ScriptDriver::Press(const Json& c) {
     }
     if (!target) return Fail("no active object \"" + *name + "\"");
     auto* button = target->GetComponent<engine::Button>();
-    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + target->Path() + "\" has no active button");
-    if (!button->interactable) return Fail("the button \"" + target->Path() + "\" is not interactable");
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string path = target->Path();
+    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + path + "\" has no active button");
+    if (!button->interactable) return Fail("the button \"" + path + "\" is not interactable");
     button->Click();
     return {{"ok", true}, {"button", target->Path()}};
 }

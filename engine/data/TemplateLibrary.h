@@ -16,6 +16,9 @@ class World;
 class TemplateLibrary {
 public:
     explicit TemplateLibrary(std::string assetsDir);
+    ~TemplateLibrary();
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
     const std::string& AssetsDir() const { return assetsDir_; }
     // The file a template name stands for: "Tile" is templates/Tile.json; a name with a
@@ -29,7 +32,7 @@ public:
 private:
     const Json* Load(const std::string& name, std::string& error);
     std::string assetsDir_;
-    std::map<std::string, Json> cache_;
+    std::map<std::string, std::unique_ptr<Json>> cache_;
     std::map<std::string, std::string> checked_;  // name → error ("" when good)
 };
 

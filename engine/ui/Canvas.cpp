@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 
 namespace engine {
 
@@ -29,5 +30,9 @@ Vec2 Canvas::WorldToScreen(const World& world, Vec2 point) {
     float ppu = world.ScreenWidth() / (kWidth * kWorldPerLayout);
     return {world.ScreenWidth() / 2.0f + point.x * ppu, world.ScreenHeight() / 2.0f - point.y * ppu};
 }
+
+ONET_TYPE_TABLE(Canvas)
+
+void Canvas::Describe(Schema<Canvas>&) {}
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/Schema.h"
+
 namespace engine {
 
 void GridLayout::Apply() {
@@ -27,6 +29,15 @@ void GridLayout::Apply() {
         if (now.anchor != want.anchor || now.size != want.size || now.anchoredPosition != want.anchoredPosition)
             cells[i]->SetRect(want);
     }
+}
+
+ONET_TYPE_TABLE(GridLayout)
+
+void GridLayout::Describe(Schema<GridLayout>& s) {
+    s.Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("constraintCount", &GridLayout::constraintCount)
+        .Field("paddingTop", &GridLayout::paddingTop);
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardRules.h"
 #include "game/control/GameManager.h"
@@ -17,6 +18,8 @@
 namespace onet {
 
 HandleGameplay* HandleGameplay::Instance = nullptr;
+
+ONET_TYPE_TABLE(HandleGameplay)
 
 void HandleGameplay::Describe(engine::Schema<HandleGameplay>& s) {
     s.Field("Mode", &HandleGameplay::Mode)

@@ -8,7 +8,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "game/board/AxisRays.h"
 #include "game/board/CellGrid.h"
 #include "game/board/MatrixDefault.h"
@@ -68,7 +70,6 @@ public:
     engine::Handle<OnetItem> hint1;
     engine::Handle<OnetItem> hint2;
 
-    static void Describe(engine::Schema<HandleGameplay>& s);
     std::string Validate() const override;
 
     // The grid the board built: rows × columns, counted once at creation.

@@ -1,6 +1,7 @@
 #include "game/tiles/OnetItem.h"
 
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,8 @@
 #include "game/tiles/Moving.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(OnetItem)
 
 void OnetItem::Describe(engine::Schema<OnetItem>& s) {
     s.Field("ID", &OnetItem::ID)

@@ -7,7 +7,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "game/common/GameTypes.h"
 #include "game/tiles/LinkSearch.h"
 
@@ -38,7 +40,6 @@ public:
     // Place in grid order when the board made the tile; never changes.
     int index = -1;
 
-    static void Describe(engine::Schema<OnetItem>& s);
 
     engine::Animator* anim() const { return anim_; }
     void set_anim(engine::Animator* a) { anim_ = a; }

@@ -1,8 +1,11 @@
 #include "game/ui/GUI_STARTGAME.h"
 
+#include "engine/data/Schema.h"
 #include "game/control/GameManager.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(GUI_STARTGAME)
 
 void GUI_STARTGAME::Describe(engine::Schema<GUI_STARTGAME>& s) {
     s.Field("mode", &GUI_STARTGAME::mode)

@@ -1,7 +1,7 @@
 #pragma once
 // The start panel: names the mode, the level and the set's message before play begins.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -13,7 +13,6 @@ public:
     engine::Text* level = nullptr;
     engine::Text* message = nullptr;
 
-    static void Describe(engine::Schema<GUI_STARTGAME>& s);
 
 protected:
     // Filled the first time the panel is shown; by then the level set has filled the game

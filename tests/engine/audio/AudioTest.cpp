@@ -49,6 +49,7 @@ TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
     engine::HandAudioTo(world_, &next);
     engine::AudioChannel channel("soundFx");
     channel.PlayOneShot({"pick"}, 1.0f);
+    engine::HandAudioTo(world_, &audio_);  // before `next` goes
     ASSERT_EQ(next.Played().size(), 1u);
     EXPECT_FLOAT_EQ(next.Played()[0].volume, 0.5f);
 }
