@@ -43,6 +43,8 @@ bool GameSession::Start(std::string& error) {
     world_->Services().store = store_.get();
     engine::HandAudioTo(*world_, audio_.get());
     ads_->ServeIn(*world_);
+    // The remembered sound switches, now that the world has its store.
+    GlobalValue::LoadSwitches();
     world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});

@@ -46,14 +46,19 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     Parts& p = *parts_;
-    p.viewport = Viewport::For(list.worldWidth, pixelW, pixelH);
+    PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
+    p.viewport = Viewport::For(list.worldWidth, area);
     p.pixelW = pixelW, p.pixelH = pixelH;
     SDL_Color clear = ToSdlColor(list.clear);
     SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(p.sdl);
     SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
+    // What lies outside the play area (a panel sliding in) stays off the bars around it.
+    SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(p.sdl, &clip);
     for (const DrawItem& item : list.items)
         std::visit([&p](const auto& it) { p.DrawItem(it); }, item);
+    SDL_RenderSetClipRect(p.sdl, nullptr);
 }
 
 void Renderer::Parts::DrawItem(const DrawQuad& quad) {
