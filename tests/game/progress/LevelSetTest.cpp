@@ -2,6 +2,8 @@
 // stored progress into the game controller and switches on the stored level's board.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GameModeManager.h"
 #include "game/progress/GameMode_Classic.h"

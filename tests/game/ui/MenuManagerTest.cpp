@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "game/ads/PlexaController.h"
 #include "game/sound/SoundManager.h"
