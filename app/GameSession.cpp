@@ -34,7 +34,11 @@ bool GameSession::Start(std::string& error) {
         error = "the assets folder " + assets + " does not exist";
         return false;
     }
-    store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+    {
+        engine::LogCapture storeLines;
+        store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+        startErrors_ = storeLines.Errors();
+    }
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
     ads_ = engine::SimulatedAds::Create();

@@ -4,6 +4,7 @@
 // headless loop and the script driver all run one of these.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/ads/SimulatedAds.h"
@@ -35,6 +36,8 @@ public:
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
     engine::SimulatedAds& Ads() { return *ads_; }
+    // What went wrong with the store while starting, for runs that don't echo the log.
+    const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
 
     // Scene names are plain words: they become file names.
@@ -47,6 +50,7 @@ private:
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
     std::shared_ptr<engine::SimulatedAds> ads_;
+    std::vector<std::string> startErrors_;
     std::unique_ptr<engine::TemplateLibrary> templates_;
     std::unique_ptr<engine::World> world_;
 };

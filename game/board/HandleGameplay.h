@@ -88,6 +88,8 @@ public:
     // Takes a tile off the board at once, with no score, effect or notification: out of
     // play, its box switched off, its object destroyed at the end of the frame.
     void TakeOff(OnetItem* tile);
+    // The layout no longer moves the tiles: one second after the board starts, or once a tile left.
+    bool LayoutFrozen() const;
 
     void RemoveOnet(OnetItem* item);
     void ShowupOnet();
