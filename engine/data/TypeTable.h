@@ -23,11 +23,13 @@ void RegisterType() {
 }  // namespace engine
 
 // Inside a component class: names the type and hooks up its table.
-#define ONET_COMPONENT(T)                                                          \
-public:                                                                            \
-    static constexpr const char* TypeName = #T;                                    \
-    static void Describe(::engine::Schema<T>& s);                                  \
-    static const ::engine::TypeInfo& Info();                                       \
-    const ::engine::TypeInfo* Type() const override { return &Info(); }            \
-                                                                                   \
+#define ONET_COMPONENT(T)                             \
+public:                                               \
+    static constexpr const char* TypeName = #T;       \
+    static void Describe(::engine::Schema<T>& s);     \
+    static const ::engine::TypeInfo& Info();          \
+    const ::engine::TypeInfo* Type() const override { \
+        return &Info();                               \
+    }                                                 \
+                                                      \
 private:

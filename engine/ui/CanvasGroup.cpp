@@ -6,6 +6,8 @@ namespace engine {
 
 ONET_TYPE_TABLE(CanvasGroup)
 
-void CanvasGroup::Describe(Schema<CanvasGroup>& s) { s.Field("alpha", &CanvasGroup::alpha); }
+void CanvasGroup::Describe(Schema<CanvasGroup>& s) {
+    s.Field("alpha", &CanvasGroup::alpha);
+}
 
 }  // namespace engine

@@ -6,6 +6,8 @@ namespace onet {
 
 ONET_TYPE_TABLE(AudoRotate)
 
-void AudoRotate::Describe(engine::Schema<AudoRotate>& s) { s.Field("speed", &AudoRotate::speed); }
+void AudoRotate::Describe(engine::Schema<AudoRotate>& s) {
+    s.Field("speed", &AudoRotate::speed);
+}
 
 }  // namespace onet
