@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/GameSession.h"
 #include "engine/gfx/DrawList.h"
@@ -12,6 +13,12 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/web/PageHooks.h"
+#endif
 
 namespace onet {
 namespace {
@@ -23,10 +30,43 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
+// What the loop keeps from one frame to the next.
+struct WindowFrame {
+    GameSession& session;
+    std::unique_ptr<engine::Window> window;
+    engine::Renderer renderer;
+    engine::DrawList list;
+    std::vector<engine::InputEvent> events;
+    Uint64 last = SDL_GetPerformanceCounter();
+};
+
+// Reads input, steps the game by the time since the last frame and draws it;
+// false once the player closed the window.
+bool RunFrame(WindowFrame& f) {
+    engine::World& world = f.session.World();
+    f.events.clear();
+    bool running = f.window->PollEvents(f.events);
+    world.SetScreenSize(f.window->Width(), f.window->Height());
+    for (auto& e : f.events) {
+        if (e.kind == engine::InputEvent::Tap)
+            engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
+        else if (e.kind == engine::InputEvent::Key)
+            HandleKey(e.key);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - f.last) / SDL_GetPerformanceFrequency();
+    f.last = now;
+    // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
+    f.session.Step(std::min(dt, 0.1));
+    engine::BuildDrawList(world, f.list);
+    f.renderer.Draw(f.list, f.window->Width(), f.window->Height());
+    f.window->Present();
+    return running;
+}
+
 }  // namespace
 
 int RunWindow(GameSession& session) {
-    engine::World& world = session.World();
     std::string error;
     // A phone-shaped window that fits the display: the screen size the game sees is the window's.
     int w = session.Settings().screenWidth, h = session.Settings().screenHeight;
@@ -40,36 +80,27 @@ int RunWindow(GameSession& session) {
         std::fprintf(stderr, "onet: no window (%s); try --headless\n", error.c_str());
         return 1;
     }
-    engine::Renderer renderer(window->Renderer());
-    engine::DrawList list;
-    std::vector<engine::InputEvent> events;
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    while (running) {
-        events.clear();
-        running = window->PollEvents(events);
-        world.SetScreenSize(window->Width(), window->Height());
-        for (auto& e : events) {
-            if (e.kind == engine::InputEvent::Tap)
-                engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
-            else if (e.kind == engine::InputEvent::Key)
-                HandleKey(e.key);
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
-        last = now;
-        // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
-        session.Step(std::min(dt, 0.1));
-        engine::BuildDrawList(world, list);
-        renderer.Draw(list, window->Width(), window->Height());
-        window->Present();
+    SDL_Renderer* sdlRenderer = window->Renderer();
+    auto frame = std::unique_ptr<WindowFrame>(
+        new WindowFrame{session, std::move(window), engine::Renderer(sdlRenderer), {}, {}});
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame at a time, at the display's rate. The frame
+    // and the session live on for as long as the page does.
+    ConnectToPage(session);
+    emscripten_set_main_loop_arg([](void* f) { RunFrame(*static_cast<WindowFrame*>(f)); },
+                                 frame.release(), 0, true);
+    return 0;
+#else
+    while (RunFrame(*frame)) {
         // Frame pacing: as fast as asked, up to the target rate.
-        int target = std::max(1, world.TargetFrameRate());
+        Uint64 now = frame->last;
+        int target = std::max(1, session.World().TargetFrameRate());
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
         double budget = 1.0 / target - spent;
         if (budget > 0.001) SDL_Delay(static_cast<Uint32>(budget * 1000));
     }
     return 0;
+#endif
 }
 
 }  // namespace onet
