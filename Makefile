@@ -45,4 +45,4 @@ fuzz: deps
 	@bash scripts/fuzz
 
 clean:
-	rm -rf build build-asan build-web build-fuzz
+	rm -rf build build-asan build-release build-web build-fuzz

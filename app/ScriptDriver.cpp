@@ -9,7 +9,6 @@
 #include "app/GameSession.h"
 #include "app/ScriptArgs.h"
 #include "app/StateDump.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
@@ -36,7 +35,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     commands_["set_pref"] = bind(&ScriptDriver::SetPref);
     commands_["clear_prefs"] = bind(&ScriptDriver::ClearPrefs);
     commands_["screenshot"] = bind(&ScriptDriver::Screenshot);
-    AddAdsCommands(*this);
+    AddAdsCommands(*this, session_.Ads());
 }
 
 void ScriptDriver::AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }
@@ -83,9 +82,7 @@ Json ScriptDriver::Step(const Json& c) {
         if (frames > kMaxRunFrames)
             return Fail("\"seconds\" would run " + std::to_string(static_cast<long long>(frames)) +
                         " frames of --dt, more than the " + std::to_string(kMaxRunFrames) + " one step may run");
-        double until = world.Time() + *seconds;
-        // Frame time is a sum of steps; the slack keeps a whole number of frames from gaining one.
-        while (world.Time() + 1e-9 < until) session_.Step();
+        session_.RunFor(*seconds);
     }
     return {{"ok", true}, {"time", world.Time()}};
 }
@@ -158,8 +155,10 @@ Json ScriptDriver::Press(const Json& c) {
     }
     if (!target) return Fail("no active object \"" + *name + "\"");
     auto* button = target->GetComponent<engine::Button>();
-    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + target->Path() + "\" has no active button");
-    if (!button->interactable) return Fail("the button \"" + target->Path() + "\" is not interactable");
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string path = target->Path();
+    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + path + "\" has no active button");
+    if (!button->interactable) return Fail("the button \"" + path + "\" is not interactable");
     button->Click();
     return {{"ok", true}, {"button", target->Path()}};
 }
@@ -226,17 +225,15 @@ Json ScriptDriver::Layout(const Json& c) {
     if (auto e = readCells("locked", locked); !e.empty()) return Fail(e);
     if (auto e = readCells("explosion", explosion); !e.empty()) return Fail(e);
 
-    // Which tile stands in which cell now.
+    // Which tile stands in which cell now, looked up before any tile moves or goes.
     std::vector<OnetItem*> grid(static_cast<size_t>(rows * cols), nullptr);
-    for (OnetItem* t : board->onetItems) {
-        int r, k;
-        board->NearestCell(t->Centre(), r, k);
-        if (r >= 0 && r < rows && k >= 0 && k < cols) grid[static_cast<size_t>(r * cols + k)] = t;
-    }
     for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < cols; ++k)
-            if (table[r][k] >= 0 && !grid[static_cast<size_t>(r * cols + k)])
+        for (int k = 0; k < cols; ++k) {
+            OnetItem* t = board->TileAt(r, k);
+            if (table[r][k] >= 0 && !t)
                 return Fail("no tile in play at row " + std::to_string(r) + ", col " + std::to_string(k));
+            grid[static_cast<size_t>(r * cols + k)] = t;
+        }
     auto has = [](const std::vector<std::pair<int, int>>& cells, int r, int k) {
         return std::find(cells.begin(), cells.end(), std::make_pair(r, k)) != cells.end();
     };
@@ -247,11 +244,7 @@ Json ScriptDriver::Layout(const Json& c) {
             if (!t) continue;
             int id = table[r][k];
             if (id < 0) {
-                board->onetItems.erase(std::remove(board->onetItems.begin(), board->onetItems.end(), t),
-                                       board->onetItems.end());
-                if (auto* box = t->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
-                t->SetEnabled(false);
-                session_.World().Destroy(t->GetObject());
+                board->TakeOff(t);
                 continue;
             }
             engine::Sprite sprite = sprites.empty() ? engine::Sprite{} : sprites[static_cast<size_t>(id) % sprites.size()];
@@ -259,7 +252,6 @@ Json ScriptDriver::Layout(const Json& c) {
         }
     }
     session_.World().FlushDestroyed();
-    board->MarkGridDirty();
     return {{"ok", true}};
 }
 

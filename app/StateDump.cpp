@@ -128,7 +128,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     state["labels"] = labels;
     state["buttons"] = DumpButtons(world);
     state["sounds"] = DumpSounds(session);
-    state["ads"] = DumpAds();
+    state["ads"] = DumpAds(session.Ads());
     state["log"] = log.TakeLines();
     state["errors"] = log.TakeErrors();
     return state;

@@ -1,7 +1,9 @@
 #pragma once
 // Building a type's table: each component type has one function
 //   static void Describe(engine::Schema<T>& s)
-// that lists its scene-settable fields and its callable methods.
+// that lists its scene-settable fields and its callable methods. Included by the
+// .cpp files that define them (see engine/data/TypeTable.h), and by the reader.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,28 +11,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/TemplateRef.h"
 #include "engine/data/TypeInfo.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/Sprite.h"
 
 namespace engine {
-
-// Enumerations readable from files provide, next to their definition,
-//   const std::vector<std::string>& EnumNames(E*);
-// listing the value names in order of their numbers.
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E* e) {
-    { EnumNames(e) } -> std::convertible_to<const std::vector<std::string>&>;
-};
-
-template <class E>
-const std::string& EnumName(E value) {
-    static const std::string unknown = "?";
-    auto& names = EnumNames(static_cast<E*>(nullptr));
-    auto i = static_cast<size_t>(value);
-    return i < names.size() ? names[i] : unknown;
-}
 
 namespace codec {
 
@@ -313,17 +301,8 @@ const TypeInfo& TypeOf() {
     return info;
 }
 
-template <class T>
-void RegisterType() {
-    RegisterType(TypeOf<T>());
-}
-
 }  // namespace engine
 
-// Inside a component class: names the type and hooks up its table.
-#define ONET_COMPONENT(T)                                                               \
-public:                                                                                 \
-    static constexpr const char* TypeName = #T;                                         \
-    const ::engine::TypeInfo* Type() const override { return &::engine::TypeOf<T>(); } \
-                                                                                        \
-private:
+// In the component's .cpp: T's table, built once from T::Describe.
+#define ONET_TYPE_TABLE(T) \
+    const ::engine::TypeInfo& T::Info() { return ::engine::TypeOf<T>(); }

@@ -1,6 +1,7 @@
 #include "engine/data/TemplateLibrary.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "engine/data/RegularFile.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 TemplateLibrary::TemplateLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
+TemplateLibrary::~TemplateLibrary() = default;
+
 std::string TemplateLibrary::FileOf(const std::string& name) const {
     if (name.find('/') != std::string::npos) return assetsDir_ + "/" + name + ".json";
     return assetsDir_ + "/templates/" + name + ".json";
@@ -18,7 +21,7 @@ std::string TemplateLibrary::FileOf(const std::string& name) const {
 
 const Json* TemplateLibrary::Load(const std::string& name, std::string& error) {
     auto it = cache_.find(name);
-    if (it != cache_.end()) return &it->second;
+    if (it != cache_.end()) return it->second.get();
     if (name.find("..") != std::string::npos) {
         error = "template \"" + name + "\": names may not climb out of the assets folder";
         return nullptr;
@@ -34,7 +37,7 @@ const Json* TemplateLibrary::Load(const std::string& name, std::string& error) {
         error = file + ": not valid JSON";
         return nullptr;
     }
-    return &cache_.emplace(name, std::move(j)).first->second;
+    return cache_.emplace(name, std::make_unique<Json>(std::move(j))).first->second.get();
 }
 
 std::string TemplateLibrary::Check(const std::string& name) {

@@ -47,7 +47,7 @@ public:
         out.centre = o->WorldPosition().XY();
         if (auto* tile = o->GetComponent<OnetItem>()) {
             out.id = tile->ID;
-            out.tile = tile;
+            out.tile = tile->index;
         }
         return out;
     }

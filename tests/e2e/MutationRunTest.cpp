@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -167,13 +168,13 @@ std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file)
     onet::GlobalValue::ResetSession();
     engine::SeedRandom(1);
     auto store = engine::Store::OpenInMemory();
-    engine::SetActiveStore(store.get());
     engine::SilentAudio audio;
-    engine::SetActiveAudio(&audio);
     engine::LogCapture log;
     {
         engine::TemplateLibrary templates(assets);
         engine::World world;
+        world.Services().store = store.get();
+        world.Services().audio = &audio;
         world.SetScreenSize(1080, 1920);
         world.SetSceneList({"Home", "play"});
         world.SetSceneSource(
@@ -190,8 +191,6 @@ std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file)
             for (int frame = 0; frame < 20; ++frame) world.Step(0.1);
         }
     }
-    engine::SetActiveAudio(nullptr);
-    engine::SetActiveStore(nullptr);
     _exit(kPlayed);
 }
 

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 
 struct Dealt {
     int tiles = 0, locked = 0, explosion = 0;
@@ -51,7 +52,7 @@ TEST(Deal, InvariantsPerModeOverManySeeds) {
         const bool marks = explosionBoard || std::string(mode) == "TimeChallenge";
         for (std::uint64_t seed = 1; seed <= 25; ++seed) {
             SCOPED_TRACE(std::string(mode) + " seed " + std::to_string(seed));
-            PlayWorld w(1080, 1920, seed);
+            TestGame w(1080, 1920, seed);
             ASSERT_EQ(w.LoadText(BoardScene(Fields(mode))), "");
             w.FirstFrame();
             Dealt d = ReadDeal(w.Board());
@@ -117,7 +118,7 @@ TEST(Deal, SettingsAtTheirEdges) {
     for (const SettingCase& c : cases) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-            PlayWorld w(1080, 1920, seed);
+            TestGame w(1080, 1920, seed);
             ASSERT_EQ(w.LoadText(BoardScene(c.fields)), "");
             w.FirstFrame();
             Dealt d = ReadDeal(w.Board());
@@ -190,7 +191,7 @@ TEST(Deal, BoardsOutsideTheLimitsAreRefusedAtReadTime) {
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.fields);
-        PlayWorld w;
+        TestGame w;
         std::string error = w.LoadText(BoardScene(c.fields));
         EXPECT_NE(error.find("test.json: object \"Canvas/Levels/Board\", HandleGameplay: "),
                   std::string::npos)

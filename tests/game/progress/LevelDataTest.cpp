@@ -19,15 +19,15 @@
 #include "game/progress/GameMode_Classic.h"
 #include "game/tiles/OnetItem.h"
 #include "tests/TempDir.h"
-#include "tests/game/progress/PlaySession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PlaySession;
+using testing::TestGame;
 
-std::vector<GameMode_Classic*> AllSets(PlaySession& play) {
+std::vector<GameMode_Classic*> AllSets(TestGame& play) {
     GameModeManager* picker = play.World().FindObjectOfType<GameModeManager>();
     EXPECT_NE(picker, nullptr);
     std::vector<GameMode_Classic*> sets;
@@ -39,7 +39,7 @@ std::vector<GameMode_Classic*> AllSets(PlaySession& play) {
 }
 
 // Switches one board on alone, lets it deal, and checks what it built.
-void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board,
+void CheckBoard(TestGame& play, GameMode_Classic& set, HandleGameplay& board,
                 const std::string& where) {
     SCOPED_TRACE(where);
     set.SetEnabled(false);  // its start would switch on the stored level instead
@@ -90,8 +90,8 @@ TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenSha
         {1080, 1920}, {1080, 2400}, {1200, 1920}, {1280, 1920}, {1536, 2048}};
     for (auto [w, h] : screens) {
         std::string screen = std::to_string(w) + "x" + std::to_string(h);
-        PlaySession play(w, h);
-        ASSERT_TRUE(play.Started()) << screen;
+        TestGame play(w, h);
+        ASSERT_TRUE(play.StartSession()) << screen;
         play.Frames(1);
         std::vector<GameMode_Classic*> sets = AllSets(play);
         for (GameMode_Classic* set : sets) set->GetObject()->SetActive(false);
@@ -106,8 +106,8 @@ TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenSha
 
 // Gravity, explosions and difficulty: what the sets promise the player.
 TEST(LevelData, TheSetsRiseInDifficultyAndShowEveryRule) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     std::set<ArcadeGravityDirection> directions;
     std::map<std::string, GameMode> modeOf = {{"Classic Easy", GameMode::ClassicEasy},
                                               {"Classic Medium", GameMode::ClassicMedium},
