@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench balance asan-test web serve-web web-test clean
+.PHONY: deps configure build run test bench balance asan-test fuzz web serve-web web-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -45,5 +45,8 @@ serve-web:
 web-test: web
 	@bash tests/web/run
 
+fuzz: deps
+	@bash scripts/fuzz
+
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-release build-web build-fuzz

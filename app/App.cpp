@@ -39,7 +39,7 @@ int RunHeadless(GameSession& session) {
         if (int code = RunScript(session); code != 0) return code;
     } else {
         double seconds = o.seconds >= 0 ? o.seconds : 10;
-        while (session.World().Time() + 1e-9 < seconds) session.Step();
+        session.RunFor(seconds);
     }
     // The last frame: after the run, or after the script's last command.
     if (!o.screenshot.empty()) {

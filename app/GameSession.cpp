@@ -14,12 +14,7 @@ namespace onet {
 
 GameSession::GameSession(Options options) : options_(std::move(options)) {}
 
-GameSession::~GameSession() {
-    // Components talk to the store and the audio while they are torn down.
-    world_.reset();
-    engine::SetActiveAudio(nullptr);
-    engine::SetActiveStore(nullptr);
-}
+GameSession::~GameSession() = default;
 
 bool GameSession::IsSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -46,13 +41,16 @@ bool GameSession::Start(std::string& error) {
                                                                                      : options_.dataDir);
         startErrors_ = storeLines.Errors();
     }
-    engine::SetActiveStore(store_.get());
-    GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
-    engine::SetActiveAudio(audio_.get());
+    ads_ = engine::SimulatedAds::Create();
 
     world_ = std::make_unique<engine::World>();
+    world_->Services().store = store_.get();
+    engine::HandAudioTo(*world_, audio_.get());
+    ads_->ServeIn(*world_);
+    // The remembered sound switches, now that the world has its store.
+    GlobalValue::LoadSwitches();
     world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});
@@ -78,5 +76,7 @@ bool GameSession::Start(std::string& error) {
 void GameSession::Step() { Step(options_.dt); }
 
 void GameSession::Step(double dt) { world_->Step(dt); }
+
+void GameSession::RunFor(double seconds) { world_->RunFor(seconds, options_.dt); }
 
 }  // namespace onet

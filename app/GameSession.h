@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/ads/SimulatedAds.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
@@ -27,11 +28,14 @@ public:
     // One frame of the configured duration (headless), or of dt seconds.
     void Step();
     void Step(double dt);
+    // Frames of the configured duration until `seconds` more have passed.
+    void RunFor(double seconds);
 
     engine::World& World() { return *world_; }
     engine::TemplateLibrary& Templates() { return *templates_; }
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
+    engine::SimulatedAds& Ads() { return *ads_; }
     // What went wrong with the store while starting, for runs that don't echo the log.
     const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
@@ -41,12 +45,14 @@ public:
 
 private:
     Options options_;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<engine::TemplateLibrary> templates_;
+    // The services outlive the world that uses them.
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::shared_ptr<engine::SimulatedAds> ads_;
     std::vector<std::string> startErrors_;
+    std::unique_ptr<engine::TemplateLibrary> templates_;
+    std::unique_ptr<engine::World> world_;
 };
 
 }  // namespace onet

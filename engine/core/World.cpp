@@ -47,7 +47,6 @@ Object* World::Adopt(std::unique_ptr<Object> object, Object* parent, Vec3 worldP
 void World::Step(double dt) {
     if (!pendingScene_.empty()) PerformSceneLoad();
     ++frame_;
-    dt_ = dt;
     time_ += dt;
     RunStarts();
     RunUpdates(static_cast<float>(dt));
@@ -55,6 +54,12 @@ void World::Step(double dt) {
     RunInvokes();
     RunDelayedDestroys();
     FlushDestroyed();
+}
+
+void World::RunFor(double seconds, double dt) {
+    assert(dt > 0 && "frames must move time on");
+    const double until = time_ + seconds;
+    while (time_ + kTimeSlack < until) Step(dt);
 }
 
 void World::QueueStart(Component* c) {

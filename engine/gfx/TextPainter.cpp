@@ -40,7 +40,9 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), fonts_(fonts), cache_(kBudgetBytes) {}
 
 const ArtLevel* TextPainter::Line(const std::string& line, bool bold, SizedFont font) {
-    std::string key = (bold ? "b" : "r") + std::to_string(font.pointSize) + "|" + line;
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string size = std::to_string(font.pointSize);
+    std::string key = (bold ? "b" : "r") + size + "|" + line;
     if (ArtLevel* art = cache_.Find(key)) return art;
     SurfacePtr surface{TTF_RenderUTF8_Blended(font.font, line.c_str(), {255, 255, 255, 255})};
     if (!surface) {

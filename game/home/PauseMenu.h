@@ -3,7 +3,7 @@
 // of its swap and hint group, chosen from the screen's aspect ratio each time
 // the panel is shown.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -14,7 +14,6 @@ public:
     engine::Object* pausePanel = nullptr;
     engine::Object* shopPanel = nullptr;
 
-    static void Describe(engine::Schema<PauseMenu>& s);
 
     void SetData();
     void ShopButton();
