@@ -29,7 +29,7 @@ bool Links(HandleGameplay& board, const PairMove& move) {
     SearchScratch scratch;
     // As the second tap runs it: from the second tile to the waiting one.
     return CheckCollideSearch(board.CurrentProber(), board.Geometry(), move.second->Centre(),
-                              move.second->ID, move.first->Centre(), move.first, scratch)
+                              move.second->ID, move.first->Centre(), move.first->index, scratch)
         .found;
 }
 

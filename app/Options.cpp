@@ -108,17 +108,17 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             if (!value(v) || v.empty()) return "--autoplay needs a mode, such as \"Classic Hard\"";
             out.autoplay.mode = v;
         } else if (arg == "--levels" || arg == "--from" || arg == "--seeds") {
-            double n;
-            if (!value(v) || !ParseNumber(v, n) || n < 1 || n != std::floor(n) || n > 10000)
+            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
+            if (!n || *n < 1 || *n != std::floor(*n) || *n > 10000)
                 return arg + " needs a whole number from 1 to 10000, got \"" + v + "\"";
             int& field = arg == "--levels" ? out.autoplay.levels
                          : arg == "--from" ? out.autoplay.firstLevel
                                            : out.autoplay.seeds;
-            field = static_cast<int>(n);
+            field = static_cast<int>(*n);
         } else if (arg == "--pace") {
-            if (!value(v) || !ParseNumber(v, out.autoplay.pace) || out.autoplay.pace < 0.5 ||
-                out.autoplay.pace > 60)
-                return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
+            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
+            if (!n || *n < 0.5 || *n > 60) return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
+            out.autoplay.pace = *n;
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) return "--report needs a file name";
             out.autoplay.report = v;

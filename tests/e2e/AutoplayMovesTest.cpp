@@ -2,20 +2,21 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoplayMoves.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
 
 struct AutoplayMoves : ::testing::Test {
-    BoardSession s;
+    TestGame s;
     void SetUp() override {
+        ASSERT_TRUE(s.StartPractice());
         s.Play();
         // Capitals are locked; '*' marks an explosion; '.' is an empty cell.
         s.Layout({"aa.A..", "......", "BB....", "......", "cccC.c", "......", "*dd.D..", "......",
                   "e....f", "......"});
     }
-    PairMove Pair(int r1, int c1, int r2, int c2) { return {s.At(r1, c1), s.At(r2, c2)}; }
+    PairMove Pair(int r1, int c1, int r2, int c2) { return {s.TileAt(r1, c1), s.TileAt(r2, c2)}; }
 };
 
 TEST_F(AutoplayMoves, FindsEveryLinkedPairOfOnePictureWithoutTouchingTheBoard) {
