@@ -3,13 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/GameSession.h"
-#include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
@@ -23,10 +21,56 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+}
+
 }  // namespace
 
+WindowLoop::WindowLoop(GameSession& session, engine::Window& window)
+    : session_(session),
+      window_(window),
+      renderer_(window.Renderer()),
+      lastFrame_(SDL_GetPerformanceCounter()) {}
+
+bool WindowLoop::RunFrame() {
+    engine::World& world = session_.World();
+    Uint64 start = SDL_GetPerformanceCounter();
+    events_.clear();
+    bool running = window_.PollEvents(events_);
+    world.SetScreenSize(window_.Width(), window_.Height());
+    for (auto& e : events_) {
+        if (e.kind == engine::InputEvent::Tap)
+            engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
+        else if (e.kind == engine::InputEvent::Key)
+            HandleKey(e.key);
+    }
+    double dt = static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency();
+    lastFrame_ = start;
+    // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
+    session_.Step(std::min(dt, 0.1));
+    engine::BuildDrawList(world, list_);
+    renderer_.Draw(list_, window_.Width(), window_.Height());
+    FollowFramePacing();
+    window_.Present();
+    busySeconds_ = SecondsSince(start);
+    return running;
+}
+
+// The scene may have changed its rate or its vertical sync during the step.
+void WindowLoop::FollowFramePacing() {
+    engine::World& world = session_.World();
+    if (world.VSync() != askedVSync_ || askedRate_ < 0) {
+        askedVSync_ = world.VSync();
+        presentWaits_ = window_.SetVSync(askedVSync_);
+    }
+    askedRate_ = world.TargetFrameRate();
+    pacer_.SetRates(askedRate_, window_.RefreshRate());
+}
+
+double WindowLoop::TimeToNextFrame() const { return pacer_.WaitAfter(busySeconds_, presentWaits_); }
+
 int RunWindow(GameSession& session) {
-    engine::World& world = session.World();
     std::string error;
     // A phone-shaped window that fits the display: the screen size the game sees is the window's.
     int w = session.Settings().screenWidth, h = session.Settings().screenHeight;
@@ -40,34 +84,10 @@ int RunWindow(GameSession& session) {
         std::fprintf(stderr, "onet: no window (%s); try --headless\n", error.c_str());
         return 1;
     }
-    engine::Renderer renderer(window->Renderer());
-    engine::DrawList list;
-    std::vector<engine::InputEvent> events;
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    while (running) {
-        events.clear();
-        running = window->PollEvents(events);
-        world.SetScreenSize(window->Width(), window->Height());
-        for (auto& e : events) {
-            if (e.kind == engine::InputEvent::Tap)
-                engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
-            else if (e.kind == engine::InputEvent::Key)
-                HandleKey(e.key);
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / SDL_GetPerformanceFrequency();
-        last = now;
-        // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
-        session.Step(std::min(dt, 0.1));
-        engine::BuildDrawList(world, list);
-        renderer.Draw(list, window->Width(), window->Height());
-        window->Present();
-        // Frame pacing: as fast as asked, up to the target rate.
-        int target = std::max(1, world.TargetFrameRate());
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-        double budget = 1.0 / target - spent;
-        if (budget > 0.001) SDL_Delay(static_cast<Uint32>(budget * 1000));
+    WindowLoop loop(session, *window);
+    while (loop.RunFrame()) {
+        double wait = loop.TimeToNextFrame();
+        if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
     }
     return 0;
 }

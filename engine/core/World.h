@@ -83,7 +83,11 @@ public:
         screenW_ = w;
         screenH_ = h;
     }
-    // Frame pacing: the window loop honours these.
+    // Frame pacing: the window loop honours these, never faster than the
+    // display refreshes. Every scene load goes back to the engine's default,
+    // so a scene that does not ask for a rate does not inherit the last one's.
+    static constexpr int kDefaultFrameRate = 60;
+    static constexpr bool kDefaultVSync = true;
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetVSync(bool on) { vsync_ = on; }
@@ -140,8 +144,8 @@ private:
     double dt_ = 0;
     long frame_ = 0;
     int screenW_ = 1080, screenH_ = 1920;
-    int targetFrameRate_ = 60;
-    bool vsync_ = true;
+    int targetFrameRate_ = kDefaultFrameRate;
+    bool vsync_ = kDefaultVSync;
     SceneSource sceneSource_;
     std::vector<std::string> sceneList_;
     std::string activeScene_;

@@ -19,7 +19,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // No vertical sync: the frame loop paces itself.
+    // Vertical sync is switched per scene (SetVSync); the frame loop paces itself besides.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -53,6 +53,17 @@ int Window::Height() const {
 
 void Window::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool Window::SetVSync(bool on) {
+    return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0 && on;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 // `x`, `y` are in window units; taps are reported in drawable pixels.
