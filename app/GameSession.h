@@ -10,6 +10,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/gfx/Screenshot.h"
 #include "engine/store/Store.h"
 
 namespace onet {
@@ -32,6 +33,10 @@ public:
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
     const Options& Settings() const { return options_; }
+    // The canvas screenshots are drawn on, at the screen's size. It keeps its
+    // painted pictures and texts from one shot to the next; null (with
+    // `error` set) when it can't be made.
+    engine::SoftwareCanvas* ScreenshotCanvas(std::string& error);
 
     // Scene names are plain words: they become file names.
     static bool IsSceneName(const std::string& name);
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;
 };
 
 }  // namespace onet

@@ -105,9 +105,12 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
 }
 
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+    engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
+    if (!canvas) return false;
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
-    return engine::SavePng(list, session.World().ScreenWidth(), session.World().ScreenHeight(), path, error);
+    canvas->Draw(list);
+    return canvas->SavePng(path, error);
 }
 
 }  // namespace onet

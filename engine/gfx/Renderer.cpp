@@ -1,10 +1,13 @@
 #include "engine/gfx/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gfx/ArtDrawing.h"
 #include "engine/gfx/FontSet.h"
+#include "engine/gfx/Occlusion.h"
 #include "engine/gfx/PolylineMesh.h"
+#include "engine/gfx/SizedArt.h"
 #include "engine/gfx/SpriteArt.h"
 #include "engine/gfx/TextPainter.h"
 #include "engine/gfx/Viewport.h"
@@ -14,29 +17,66 @@ namespace {
 // What an unknown sprite shows, so the mistake is plain on screen.
 constexpr Color kMissingArt{1, 0, 1, 1};
 
+bool Turned(const PixelRect& r) {
+    return std::fabs(r.rotation) > 0.01f;
+}
+
+// What the picture may touch: the half diagonal bounds it at any rotation.
+PixelBox Bounds(const PixelRect& r) {
+    Vec2 reach = Turned(r) ? Vec2{0.5f * r.size.Length(), 0.5f * r.size.Length()} : r.size * 0.5f;
+    return {r.centre.x - reach.x, r.centre.y - reach.y, r.centre.x + reach.x, r.centre.y + reach.y};
+}
+
 bool OffScreen(const PixelRect& r, int pixelW, int pixelH) {
-    // The half diagonal bounds the picture at any rotation.
-    float reach = 0.5f * r.size.Length();
-    return r.centre.x + reach < 0 || r.centre.x - reach > pixelW || r.centre.y + reach < 0 ||
-           r.centre.y - reach > pixelH;
+    PixelBox b = Bounds(r);
+    return b.x1 < 0 || b.x0 > pixelW || b.y1 < 0 || b.y0 > pixelH;
+}
+
+// Whole pixels, as the triangles of the same rectangle would cover them.
+SDL_Rect Snapped(const PixelRect& r) {
+    int x0 = int(std::lround(r.centre.x - r.size.x * 0.5f));
+    int y0 = int(std::lround(r.centre.y - r.size.y * 0.5f));
+    int x1 = int(std::lround(r.centre.x + r.size.x * 0.5f));
+    int y1 = int(std::lround(r.centre.y + r.size.y * 0.5f));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a share `f` of a picture's side lands on a side of `pixels`; sliced
+// art keeps `slice` of the picture at `corner` pixels and stretches the rest.
+float MapShare(float f, float slice, float pixels, float corner) {
+    if (slice <= 0) return f * pixels;
+    if (f <= slice) return f / slice * corner;
+    if (f >= 1 - slice) return pixels - (1 - f) / slice * corner;
+    return corner + (f - slice) / (1 - 2 * slice) * (pixels - 2 * corner);
 }
 }  // namespace
 
 struct Renderer::Parts {
     Parts(SDL_Renderer* r, FontPaths paths)
-        : sdl(r), fonts(std::move(paths)), sprites(r, fonts), texts(r, fonts) {}
+        : sdl(r), fonts(std::move(paths)), sprites(r, fonts), sized(r), texts(r, fonts, sized) {}
 
+    PixelRect ToPixels(const DrawQuad& quad) const;
+    bool Hidden(const PixelRect& rect, const DrawQuad& quad) const;
+    // The pixels the quad paints over completely; false when there are none.
+    bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelBox& out);
+    void MarkCovered(const DrawList& list);
     void DrawItem(const DrawQuad& quad);
     void DrawItem(const DrawText& text) { texts.Draw(viewport, text); }
     void DrawItem(const DrawLine& line);
+    void DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour);
 
     SDL_Renderer* sdl;
     // Before the caches, which hold on to it.
     FontSet fonts;
     SpriteLibrary sprites;
+    SizedArtCache sized;
     TextPainter texts;
     Viewport viewport;
     int pixelW = 0, pixelH = 0;
+    // Per item of the list being drawn.
+    std::vector<Footprint> footprints;
+    std::vector<bool> covered;
+    std::vector<PixelBox> occluders;
 };
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, FontPaths{}) {}
@@ -48,33 +88,115 @@ void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     Parts& p = *parts_;
     p.viewport = Viewport::For(list.worldWidth, pixelW, pixelH);
     p.pixelW = pixelW, p.pixelH = pixelH;
-    SDL_Color clear = ToSdlColor(list.clear);
-    SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(p.sdl);
+    p.MarkCovered(list);
+    // A screen-wide background hides the clear colour: one fill of the screen less.
+    const PixelBox screen{0, 0, float(pixelW), float(pixelH)};
+    if (std::none_of(p.occluders.begin(), p.occluders.end(),
+                     [&](const PixelBox& o) { return screen.Inside(o); })) {
+        SDL_Color clear = ToSdlColor(list.clear);
+        SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(p.sdl);
+    }
     SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.items)
-        std::visit([&p](const auto& it) { p.DrawItem(it); }, item);
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (!p.covered[i]) std::visit([&p](const auto& it) { p.DrawItem(it); }, list.items[i]);
+}
+
+PixelRect Renderer::Parts::ToPixels(const DrawQuad& quad) const {
+    return {viewport.ToPixels(quad.center),
+            {std::fabs(viewport.ToPixels(quad.size.x)), std::fabs(viewport.ToPixels(quad.size.y))},
+            quad.rotation};
+}
+
+bool Renderer::Parts::Hidden(const PixelRect& rect, const DrawQuad& quad) const {
+    if (quad.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return true;
+    if (quad.fill != FillMethod::None && quad.fillAmount <= 0) return true;
+    return OffScreen(rect, pixelW, pixelH);
+}
+
+// A quad lying wholly under opaque ones drawn after it would be painted over anyway.
+void Renderer::Parts::MarkCovered(const DrawList& list) {
+    footprints.assign(list.items.size(), Footprint{});
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const auto* quad = std::get_if<DrawQuad>(&list.items[i]);
+        if (!quad) continue;
+        PixelRect rect = ToPixels(*quad);
+        if (Hidden(rect, *quad)) continue;  // draws nothing anyway
+        Footprint& f = footprints[i];
+        f.coverable = true;
+        f.bounds = Bounds(rect);
+        PixelBox solid;
+        if (OpaqueBox(*quad, rect, solid)) f.solid = solid;
+    }
+    covered = FindCovered(footprints, occluders);
+}
+
+bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelBox& out) {
+    if (quad.color.a < 1 || Turned(rect) || quad.fill != FillMethod::None) return false;
+    SDL_Rect whole = Snapped(rect);
+    if (!quad.sprite.IsSet()) {
+        out = {float(whole.x), float(whole.y), float(whole.x + whole.w), float(whole.y + whole.h)};
+        return true;
+    }
+    const SpriteArt& art = sprites.Get(quad.sprite);
+    if (!art.Known() || art.opaque.Empty()) return false;
+    const float corner = art.slice * std::min(rect.size.x, rect.size.y);
+    const Vec2 topLeft = rect.centre - rect.size * 0.5f;
+    // A pixel in from each edge: smoothing reaches that far.
+    out = {topLeft.x + MapShare(art.opaque.left, art.slice, rect.size.x, corner) + 1,
+           topLeft.y + MapShare(art.opaque.top, art.slice, rect.size.y, corner) + 1,
+           topLeft.x + MapShare(art.opaque.right, art.slice, rect.size.x, corner) - 1,
+           topLeft.y + MapShare(art.opaque.bottom, art.slice, rect.size.y, corner) - 1};
+    return out.x1 > out.x0 && out.y1 > out.y0;
 }
 
 void Renderer::Parts::DrawItem(const DrawQuad& quad) {
-    PixelRect rect{
-        viewport.ToPixels(quad.center),
-        {std::fabs(viewport.ToPixels(quad.size.x)), std::fabs(viewport.ToPixels(quad.size.y))},
-        quad.rotation};
-    if (quad.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    if (OffScreen(rect, pixelW, pixelH)) return;
-    if (!quad.sprite.IsSet()) {
-        DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, ToSdlColor(quad.color)), nullptr);
-        return;
-    }
+    PixelRect rect = ToPixels(quad);
+    if (Hidden(rect, quad)) return;
+    if (!quad.sprite.IsSet()) return DrawPlain(rect, quad, quad.color);
     const SpriteArt& art = sprites.Get(quad.sprite);
     if (!art.Known()) {
         Color missing = kMissingArt;
         missing.a = quad.color.a;
-        DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, ToSdlColor(missing)), nullptr);
-        return;
+        return DrawPlain(rect, quad, missing);
+    }
+    if (!Turned(rect) && quad.fill != FillMethod::Radial) {
+        SDL_Rect at = Snapped(rect);
+        auto paint = [this, &art](const SDL_Rect& area, SDL_Color tint) {
+            SDL_Texture* level = art.LevelFor(float(area.w), float(area.h)).texture.get();
+            SDL_SetTextureBlendMode(level, SDL_BLENDMODE_NONE);
+            PixelRect whole{{area.w * 0.5f, area.h * 0.5f}, {float(area.w), float(area.h)}, 0};
+            DrawArt(sdl, art, whole, FillMethod::None, 1, FromSdlColor(tint));
+            SDL_SetTextureBlendMode(level, SDL_BLENDMODE_BLEND);
+        };
+        if (SDL_Texture* painted =
+                sized.Find(quad.sprite.name, at.w, at.h, ToSdlColor(quad.color), paint)) {
+            if (quad.fill == FillMethod::Horizontal)
+                at.w = int(std::lround(at.w * Clamp01(quad.fillAmount)));
+            SDL_Rect source{0, 0, at.w, at.h};
+            SDL_RenderCopy(sdl, painted, &source, &at);
+            return;
+        }
     }
     DrawArt(sdl, art, rect, quad.fill, quad.fillAmount, quad.color);
+}
+
+// An upright rectangle, whole or cut from the left, is a fill: far cheaper
+// than triangles, above all in the software renderer.
+void Renderer::Parts::DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour) {
+    SDL_Color c = ToSdlColor(colour);
+    if (Turned(rect) || quad.fill == FillMethod::Radial)
+        return DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, c), nullptr);
+    PixelRect shown = rect;
+    if (quad.fill == FillMethod::Horizontal) {
+        shown.size.x = rect.size.x * Clamp01(quad.fillAmount);
+        shown.centre.x = rect.centre.x - (rect.size.x - shown.size.x) * 0.5f;
+    }
+    SDL_Rect box = Snapped(shown);
+    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &box);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);  // what triangles and lines expect
 }
 
 void Renderer::Parts::DrawItem(const DrawLine& line) {

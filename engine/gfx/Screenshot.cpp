@@ -23,8 +23,10 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int pixelW, int pixelH, s
         return nullptr;
     }
     auto parts = std::make_unique<Parts>();
+    // The software renderer's own texture format: blits between equal
+    // formats take SDL's fast paths.
     parts->surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_ARGB8888));
     if (parts->surface) parts->sdl.reset(SDL_CreateSoftwareRenderer(parts->surface.get()));
     if (!parts->sdl) {
         error = std::string("software renderer: ") + SDL_GetError();

@@ -26,7 +26,7 @@ public:
     void Draw(const DrawList& list);
     // Writes the canvas as a PNG; false (with `error` set) on failure.
     bool SavePng(const std::string& path, std::string& error) const;
-    // The pixels, RGBA32.
+    // The pixels, ARGB8888.
     SDL_Surface* Surface() const;
     int Width() const;
     int Height() const;
