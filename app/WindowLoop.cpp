@@ -68,7 +68,9 @@ void WindowLoop::FollowFramePacing() {
     pacer_.SetRates(askedRate_, window_.RefreshRate());
 }
 
-double WindowLoop::TimeToNextFrame() const { return pacer_.WaitAfter(busySeconds_, presentWaits_); }
+double WindowLoop::TimeToNextFrame() const {
+    return pacer_.WaitAfter(busySeconds_, presentWaits_);
+}
 
 int RunWindow(GameSession& session) {
     std::string error;
