@@ -50,7 +50,8 @@ public:
         onet::GlobalValue::Reach("Classic Hard", 14);
         if (!session_->World().LoadSceneNow("play")) error = "the play screen did not load";
         Run(10.0);  // 80 steps of the opening at 0.1 s, then the start panel
-        if (!onet::HandleGameplay::Instance || onet::HandleGameplay::Instance->onetItems.size() != 160)
+        if (!onet::HandleGameplay::Instance ||
+            onet::HandleGameplay::Instance->onetItems.size() != 160)
             error = "no full 16 x 10 board";
     }
     void Run(double seconds) {

@@ -1,6 +1,6 @@
-#include "engine/platform/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/FramePacer.h"
 
 namespace engine {
 namespace {
@@ -10,11 +10,10 @@ TEST(FramePacerTest, AskedRateIsCappedAtTheDisplays) {
         int target, refresh;
         double frameSeconds;
     } cases[] = {
-        {999, 60, 1.0 / 60},   // "as fast as possible" means the display's refresh
-        {999, 144, 1.0 / 144},
-        {30, 60, 1.0 / 30},    // a slower rate than the display is kept
-        {999, 0, 1.0 / 60},    // a display that does not say falls back to 60 Hz
-        {0, 75, 1.0 / 75},     // no rate asked: the display's
+        {999, 60, 1.0 / 60},  // "as fast as possible" means the display's refresh
+        {999, 144, 1.0 / 144}, {30, 60, 1.0 / 30},  // a slower rate than the display is kept
+        {999, 0, 1.0 / 60},  // a display that does not say falls back to 60 Hz
+        {0, 75, 1.0 / 75},   // no rate asked: the display's
     };
     for (const Case& c : cases) {
         FramePacer pacer;
