@@ -50,9 +50,17 @@ bool WindowLoop::RunFrame() {
     // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
     session_.Step(std::min(dt, 0.1));
     engine::BuildDrawList(world, list_);
-    renderer_.Draw(list_, window_.Width(), window_.Height());
     FollowFramePacing();
-    window_.Present();
+    // A still screen (the home screen, a pause) is drawn once, not sixty times a second.
+    int w = window_.Width(), h = window_.Height();
+    bool lost = window_.TakeLostPicture();
+    if (lost || list_ != shown_ || w != shownW_ || h != shownH_) {
+        renderer_.Draw(list_, w, h);
+        window_.Present();
+        std::swap(list_, shown_);
+        shownW_ = w, shownH_ = h;
+        ++framesDrawn_;
+    }
     busySeconds_ = SecondsSince(start);
     return running;
 }

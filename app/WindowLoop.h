@@ -23,6 +23,11 @@ public:
     bool RunFrame();
     // Seconds to sleep before the next frame so frames come at the paced rate.
     double TimeToNextFrame() const;
+    // The pacing the last frame followed.
+    const engine::FramePacer& Pacer() const { return pacer_; }
+    // How many frames were drawn and presented; a frame that would show the
+    // same picture again is not.
+    long FramesDrawn() const { return framesDrawn_; }
 
 private:
     void FollowFramePacing();
@@ -31,6 +36,8 @@ private:
     engine::Window& window_;
     engine::Renderer renderer_;
     engine::DrawList list_;
+    engine::DrawList shown_;  // what the window shows now
+    int shownW_ = 0, shownH_ = 0;
     std::vector<engine::InputEvent> events_;
     engine::FramePacer pacer_;
     unsigned long long lastFrame_ = 0;  // performance counter at the start of the last frame
@@ -38,6 +45,7 @@ private:
     bool presentWaits_ = false;
     int askedRate_ = -1;
     bool askedVSync_ = false;
+    long framesDrawn_ = 0;
 };
 
 // Runs the game in a window until it is closed; returns the exit code. With

@@ -1,5 +1,6 @@
 #include "engine/gfx/OpaqueArea.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -33,6 +34,20 @@ OpaqueArea MeasureOpaqueArea(const SDL_Surface& surface, int margin) {
     while (x0 < x1 && y0 < y1 && !AllOpaque(surface, x0, y0, x1, y1)) ++x0, ++y0, --x1, --y1;
     x0 += margin, y0 += margin, x1 -= margin, y1 -= margin;
     if (x1 <= x0 || y1 <= y0) return {};
+    return {float(x0) / w, float(y0) / h, float(x1) / w, float(y1) / h};
+}
+
+OpaqueArea MeasureVisibleArea(const SDL_Surface& surface) {
+    const int w = surface.w, h = surface.h;
+    if (w <= 0 || h <= 0 || surface.format->format != SDL_PIXELFORMAT_RGBA32) return {0, 0, 1, 1};
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Alpha(surface, x, y) != 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+            }
+    if (x1 <= x0) return {};
     return {float(x0) / w, float(y0) / h, float(x1) / w, float(y1) / h};
 }
 

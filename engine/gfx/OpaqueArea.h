@@ -1,7 +1,8 @@
 #pragma once
 // The part of a picture that hides whatever lies under it, so the renderer
 // can skip drawing what a later picture covers completely (an empty-cell
-// marker under its tile).
+// marker under its tile) and copy that part without blending; and the part
+// that shows at all, so its transparent margin is not blended either.
 #include <SDL.h>
 
 #include "engine/core/Math.h"
@@ -18,5 +19,8 @@ struct OpaqueArea {
 // fully opaque, less a margin of `margin` pixels so that smoothing at its
 // edge never lets the background through; empty when there is none.
 OpaqueArea MeasureOpaqueArea(const SDL_Surface& surface, int margin = 2);
+// The smallest rectangle holding every pixel of `surface` (RGBA32) that is
+// not fully transparent; the whole picture for other formats.
+OpaqueArea MeasureVisibleArea(const SDL_Surface& surface);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gfx/ArtDrawing.h"
 #include "engine/gfx/FontSet.h"
@@ -49,6 +50,49 @@ float MapShare(float f, float slice, float pixels, float corner) {
     if (f >= 1 - slice) return pixels - (1 - f) / slice * corner;
     return corner + (f - slice) / (1 - 2 * slice) * (pixels - 2 * corner);
 }
+
+// The pixels of `at` where sliced or stretched `art` is not fully
+// transparent, a pixel wider for smoothing.
+SDL_Rect Shown(const SpriteArt& art, const PixelRect& rect, const SDL_Rect& at) {
+    const float corner = art.slice * std::min(rect.size.x, rect.size.y);
+    const OpaqueArea& v = art.visible;
+    int x0 = at.x + int(std::floor(MapShare(v.left, art.slice, float(at.w), corner))) - 1;
+    int y0 = at.y + int(std::floor(MapShare(v.top, art.slice, float(at.h), corner))) - 1;
+    int x1 = at.x + int(std::ceil(MapShare(v.right, art.slice, float(at.w), corner))) + 1;
+    int y1 = at.y + int(std::ceil(MapShare(v.bottom, art.slice, float(at.h), corner))) + 1;
+    x0 = std::max(x0, at.x), y0 = std::max(y0, at.y);
+    x1 = std::min(x1, at.x + at.w), y1 = std::min(y1, at.y + at.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Copies the part `shown` of a picture painted for `at`: its opaque middle
+// `solid` as it is, only the edges around it blended (most of the work saved
+// on a tile), and nothing of the transparent margin outside `shown`.
+void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, const SDL_Rect& shown,
+                 const std::optional<PixelBox>& solid) {
+    auto copy = [&](int left, int top, int right, int bottom) {
+        if (right <= left || bottom <= top) return;
+        SDL_Rect source{left - at.x, top - at.y, right - left, bottom - top};
+        SDL_Rect target{left, top, right - left, bottom - top};
+        SDL_RenderCopy(sdl, painted, &source, &target);
+    };
+    const int left = shown.x, top = shown.y, right = shown.x + shown.w, bottom = shown.y + shown.h;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (solid) {
+        x0 = std::max(left, int(std::ceil(solid->x0))),
+        y0 = std::max(top, int(std::ceil(solid->y0)));
+        x1 = std::min(right, int(solid->x1)), y1 = std::min(bottom, int(solid->y1));
+    }
+    if (x1 <= x0 || y1 <= y0) return copy(left, top, right, bottom);
+    SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_NONE);
+    copy(x0, y0, x1, y1);
+    SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_BLEND);
+    copy(left, top, right, y0);
+    copy(left, y1, right, bottom);
+    copy(left, y0, x0, y1);
+    copy(x1, y0, right, y1);
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -60,7 +104,7 @@ struct Renderer::Parts {
     // The pixels the quad paints over completely; false when there are none.
     bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelBox& out);
     void MarkCovered(const DrawList& list);
-    void DrawItem(const DrawQuad& quad);
+    void DrawItem(const DrawQuad& quad, const std::optional<PixelBox>& solid);
     void DrawItem(const DrawText& text) { texts.Draw(viewport, text); }
     void DrawItem(const DrawLine& line);
     void DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour);
@@ -98,8 +142,16 @@ void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
         SDL_RenderClear(p.sdl);
     }
     SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
-    for (std::size_t i = 0; i < list.items.size(); ++i)
-        if (!p.covered[i]) std::visit([&p](const auto& it) { p.DrawItem(it); }, list.items[i]);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (p.covered[i]) continue;
+        const DrawItem& item = list.items[i];
+        if (const auto* quad = std::get_if<DrawQuad>(&item))
+            p.DrawItem(*quad, p.footprints[i].solid);
+        else if (const auto* text = std::get_if<DrawText>(&item))
+            p.DrawItem(*text);
+        else
+            p.DrawItem(std::get<DrawLine>(item));
+    }
 }
 
 PixelRect Renderer::Parts::ToPixels(const DrawQuad& quad) const {
@@ -150,7 +202,7 @@ bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, Pix
     return out.x1 > out.x0 && out.y1 > out.y0;
 }
 
-void Renderer::Parts::DrawItem(const DrawQuad& quad) {
+void Renderer::Parts::DrawItem(const DrawQuad& quad, const std::optional<PixelBox>& solid) {
     PixelRect rect = ToPixels(quad);
     if (Hidden(rect, quad)) return;
     if (!quad.sprite.IsSet()) return DrawPlain(rect, quad, quad.color);
@@ -171,11 +223,12 @@ void Renderer::Parts::DrawItem(const DrawQuad& quad) {
         };
         if (SDL_Texture* painted =
                 sized.Find(quad.sprite.name, at.w, at.h, ToSdlColor(quad.color), paint)) {
-            if (quad.fill == FillMethod::Horizontal)
-                at.w = int(std::lround(at.w * Clamp01(quad.fillAmount)));
-            SDL_Rect source{0, 0, at.w, at.h};
-            SDL_RenderCopy(sdl, painted, &source, &at);
-            return;
+            SDL_Rect shown = Shown(art, rect, at);
+            if (quad.fill == FillMethod::Horizontal) {
+                int end = at.x + int(std::lround(at.w * Clamp01(quad.fillAmount)));
+                shown.w = std::min(shown.x + shown.w, end) - shown.x;
+            }
+            return CopyPainted(sdl, painted, at, shown, solid);
         }
     }
     DrawArt(sdl, art, rect, quad.fill, quad.fillAmount, quad.color);

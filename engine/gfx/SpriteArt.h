@@ -20,6 +20,7 @@ struct SpriteArt {
     std::vector<ArtLevel> levels;  // sharpest first, each half the one before
     float slice = 0;               // see UiShape::slice
     OpaqueArea opaque;             // of the unsliced picture
+    OpaqueArea visible{0, 0, 1, 1};
     bool Known() const { return !levels.empty(); }
     // The smallest painting that still has a texel per pixel when drawn
     // `pixelW` x `pixelH` (the sharpest one if none has).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -53,6 +54,10 @@ int Window::Height() const {
 
 void Window::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool Window::TakeLostPicture() {
+    return std::exchange(lostPicture_, false);
 }
 
 bool Window::SetVSync(bool on) {
@@ -106,6 +111,11 @@ bool Window::PollEvents(std::vector<InputEvent>& events) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     events.push_back({InputEvent::Resize, Width(), Height(), ""});
+                lostPicture_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                lostPicture_ = true;
                 break;
             default:
                 break;

@@ -36,6 +36,9 @@ public:
     // Appends the events waiting since the last call; false once the player
     // asked to quit (a Quit event is appended too).
     bool PollEvents(std::vector<InputEvent>& events);
+    // True once after the system lost what the window showed (uncovered,
+    // restored, resized, or the renderer's textures reset): draw again.
+    bool TakeLostPicture();
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -43,6 +46,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    bool lostPicture_ = true;
 };
 
 }  // namespace engine
