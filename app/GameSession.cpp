@@ -43,6 +43,7 @@ bool GameSession::Start(std::string& error) {
     }
     store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
     engine::SetActiveStore(store_.get());
+    GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
     engine::SetActiveAudio(audio_.get());
@@ -71,7 +72,7 @@ bool GameSession::Start(std::string& error) {
 }
 
 engine::SoftwareCanvas* GameSession::ScreenshotCanvas(std::string& error) {
-    int w = world_->ScreenWidth(), h = world_->ScreenHeight();
+    int w = world_->WindowWidth(), h = world_->WindowHeight();
     if (!screenshotCanvas_ || screenshotCanvas_->Width() != w || screenshotCanvas_->Height() != h) {
         screenshotCanvas_.reset();
         screenshotCanvas_ = engine::SoftwareCanvas::Create(w, h, error);

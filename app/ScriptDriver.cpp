@@ -116,9 +116,9 @@ Json ScriptDriver::Tap(const Json& c) {
 Json ScriptDriver::Click(const Json& c) {
     std::string error;
     engine::World& world = session_.World();
-    auto x = args::Number(c, "x", 0, world.ScreenWidth(), error);
+    auto x = args::Number(c, "x", 0, world.WindowWidth(), error);
     if (!x) return Fail(error);
-    auto y = args::Number(c, "y", 0, world.ScreenHeight(), error);
+    auto y = args::Number(c, "y", 0, world.WindowHeight(), error);
     if (!y) return Fail(error);
     engine::Button* button =
         engine::ButtonAt(world, engine::Canvas::ScreenToWorld(world, {static_cast<float>(*x), static_cast<float>(*y)}));

@@ -7,10 +7,14 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/tiles/OnetItem.h"
+#include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
 
 namespace onet {
@@ -18,6 +22,27 @@ namespace {
 using Json = nlohmann::json;
 
 Json Point(engine::Vec2 p) { return Json::array({p.x, p.y}); }
+
+// Where a world point is in the window, in pixels, y down.
+Json OnScreen(const engine::World& world, engine::Vec2 p) { return Point(engine::Canvas::WorldToScreen(world, p)); }
+
+// Every active button by path, with the rectangle a tap must land in, in window pixels.
+Json DumpButtons(const engine::World& world) {
+    Json out = Json::object();
+    for (engine::Button* b : world.FindObjectsOfType<engine::Button>()) {
+        if (!b->IsActiveAndEnabled() || b->GetObject()->IsMarkedForDestroy()) continue;
+        engine::WorldRect r = engine::WorldRectOf(*b->GetObject(), false);
+        engine::Vec2 half = r.size * 0.5f;
+        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
+        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
+        out[b->GetObject()->Path()] = {{"x", topLeft.x},
+                                       {"y", topLeft.y},
+                                       {"w", bottomRight.x - topLeft.x},
+                                       {"h", bottomRight.y - topLeft.y},
+                                       {"interactable", b->interactable}};
+    }
+    return out;
+}
 
 Json DumpGame(const GameManager& gm) {
     return {{"state", engine::EnumName(gm.State)},
@@ -34,7 +59,7 @@ Json DumpGame(const GameManager& gm) {
             {"totalLevel", gm.TotalLevel}};
 }
 
-Json DumpBoard(HandleGameplay& board) {
+Json DumpBoard(const engine::World& world, HandleGameplay& board) {
     Json tiles = Json::array();
     std::vector<OnetItem*> all;
     board.GetObject()->GetComponentsInChildren(all);
@@ -48,6 +73,7 @@ Json DumpBoard(HandleGameplay& board) {
                          {"col", c},
                          {"x", p.x},
                          {"y", p.y},
+                         {"screen", OnScreen(world, p)},
                          {"id", t->ID},
                          {"locked", t->IsLocked()},
                          {"explosion", t->IsExplosion()},
@@ -87,16 +113,19 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     engine::World& world = session.World();
     Json state = {{"ok", true}, {"scene", world.ActiveSceneName()}, {"time", world.Time()}};
     if (GameManager::Instance) state["game"] = DumpGame(*GameManager::Instance);
-    if (HandleGameplay::Instance) state["board"] = DumpBoard(*HandleGameplay::Instance);
+    if (HandleGameplay::Instance) state["board"] = DumpBoard(world, *HandleGameplay::Instance);
     if (MenuManager::Instance) {
         Json panels = Json::object();
         for (auto& [name, panel] : MenuManager::Instance->Panels()) panels[name] = panel && panel->ActiveSelf();
+        // The extra-time offer belongs to the display, not the panel manager: a panel all the same.
+        if (GUI_UI* hud = GUI_UI::instance) panels["AddTime"] = hud->AddTimeMenu && hud->AddTimeMenu->ActiveSelf();
         state["panels"] = panels;
     }
     Json labels = Json::object();
     for (engine::Text* t : world.FindObjectsOfType<engine::Text>())
         if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
     state["labels"] = labels;
+    state["buttons"] = DumpButtons(world);
     state["sounds"] = DumpSounds(session);
     state["ads"] = DumpAds();
     state["log"] = log.TakeLines();

@@ -27,6 +27,7 @@ bool Codec<AnimState>::Read(AnimState& out, const Json& j, ReadContext& ctx, std
         else if (k == "scale") ok = Codec<Vec2>::Read(out.scale, v, ctx, e);
         else if (k == "alpha") ok = Codec<Vec2>::Read(out.alpha, v, ctx, e);
         else if (k == "rotate") ok = Codec<Vec2>::Read(out.rotate, v, ctx, e);
+        else if (k == "shake") ok = Codec<float>::Read(out.shake, v, ctx, e);
         else if (k == "event") ok = Codec<std::string>::Read(out.event, v, ctx, e);
         else {
             e = "state \"" + out.name + "\": unknown key \"" + k + "\"";
@@ -157,6 +158,9 @@ void Animator::ApplyPose() const {
     o->visualScale = {k, k};
     o->visualAlpha = s->alpha.x + (s->alpha.y - s->alpha.x) * e;
     float rot = s->rotate.x + (s->rotate.y - s->rotate.x) * e;
+    // Three swings each way, smaller each time, at rest when the clip ends.
+    constexpr float kSwings = 3;
+    if (s->shake != 0) rot += s->shake * (1 - t) * std::sin(2 * 3.14159265f * kSwings * t);
     o->visualRotation = std::fmod(rot, 360.f);
 }
 

@@ -22,6 +22,7 @@ struct AnimState {
     Vec2 scale{1, 1};          // from → to, applied to both axes
     Vec2 alpha{1, 1};          // from → to
     Vec2 rotate{0, 0};         // degrees from → to
+    float shake = 0;           // degrees: a back-and-forth turn that dies away over the clip
     std::string event;         // method called on the object when the clip ends
 };
 

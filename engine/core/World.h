@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/PlayArea.h"
 
 namespace engine {
 
@@ -76,13 +77,18 @@ public:
         return out;
     }
 
-    // The screen in pixels; the canvas follows it.
-    int ScreenWidth() const { return screenW_; }
-    int ScreenHeight() const { return screenH_; }
-    void SetScreenSize(int w, int h) {
-        screenW_ = w;
-        screenH_ = h;
+    // The window in pixels, and the play area inside it. The game's screen
+    // is the play area: the canvas, and the board's fit to the screen, follow it.
+    void SetScreenSize(int windowW, int windowH) {
+        windowW_ = windowW;
+        windowH_ = windowH;
+        playArea_ = PlayAreaIn(windowW, windowH);
     }
+    int WindowWidth() const { return windowW_; }
+    int WindowHeight() const { return windowH_; }
+    const PixelBox& PlayArea() const { return playArea_; }
+    int ScreenWidth() const { return playArea_.w; }
+    int ScreenHeight() const { return playArea_.h; }
     // Frame pacing: the window loop honours these, never faster than the
     // display refreshes. Every scene load goes back to the engine's default,
     // so a scene that does not ask for a rate does not inherit the last one's.
@@ -143,7 +149,8 @@ private:
     double time_ = 0;
     double dt_ = 0;
     long frame_ = 0;
-    int screenW_ = 1080, screenH_ = 1920;
+    int windowW_ = 1080, windowH_ = 1920;
+    PixelBox playArea_{0, 0, 1080, 1920};
     int targetFrameRate_ = kDefaultFrameRate;
     bool vsync_ = kDefaultVSync;
     SceneSource sceneSource_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/platform/PlayArea.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ struct DrawList {
     // The visible part of the world: worldWidth units across, centred on the origin.
     float worldWidth = 10.8f;
     float worldHeight = 19.2f;
+    // Where that view lands on the target, in its pixels; the rest of the target
+    // is cleared and left empty. An empty box means the whole target.
+    PixelBox area;
     Color clear{0.08f, 0.10f, 0.16f, 1};
     std::vector<DrawItem> items;
     // Equal lists make equal pictures: a window need not draw a frame again.

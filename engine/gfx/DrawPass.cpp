@@ -20,6 +20,7 @@ void BuildDrawList(const World& world, DrawList& out) {
     out.items.clear();
     out.worldWidth = Canvas::kWidth * Canvas::kWorldPerLayout;
     out.worldHeight = out.worldWidth * world.ScreenHeight() / std::max(1, world.ScreenWidth());
+    out.area = world.PlayArea();
     DrawContext ctx{out, 1};
     for (auto& r : world.Roots()) DrawObject(*r, ctx);
 }

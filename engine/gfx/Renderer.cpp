@@ -23,13 +23,13 @@ bool Turned(const PixelRect& r) {
 }
 
 // What the picture may touch: the half diagonal bounds it at any rotation.
-PixelBox Bounds(const PixelRect& r) {
+PixelEdges Bounds(const PixelRect& r) {
     Vec2 reach = Turned(r) ? Vec2{0.5f * r.size.Length(), 0.5f * r.size.Length()} : r.size * 0.5f;
     return {r.centre.x - reach.x, r.centre.y - reach.y, r.centre.x + reach.x, r.centre.y + reach.y};
 }
 
 bool OffScreen(const PixelRect& r, int pixelW, int pixelH) {
-    PixelBox b = Bounds(r);
+    PixelEdges b = Bounds(r);
     return b.x1 < 0 || b.x0 > pixelW || b.y1 < 0 || b.y0 > pixelH;
 }
 
@@ -69,7 +69,7 @@ SDL_Rect Shown(const SpriteArt& art, const PixelRect& rect, const SDL_Rect& at) 
 // `solid` as it is, only the edges around it blended (most of the work saved
 // on a tile), and nothing of the transparent margin outside `shown`.
 void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, const SDL_Rect& shown,
-                 const std::optional<PixelBox>& solid) {
+                 const std::optional<PixelEdges>& solid) {
     auto copy = [&](int left, int top, int right, int bottom) {
         if (right <= left || bottom <= top) return;
         SDL_Rect source{left - at.x, top - at.y, right - left, bottom - top};
@@ -102,9 +102,9 @@ struct Renderer::Parts {
     PixelRect ToPixels(const DrawQuad& quad) const;
     bool Hidden(const PixelRect& rect, const DrawQuad& quad) const;
     // The pixels the quad paints over completely; false when there are none.
-    bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelBox& out);
+    bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelEdges& out);
     void MarkCovered(const DrawList& list);
-    void DrawItem(const DrawQuad& quad, const std::optional<PixelBox>& solid);
+    void DrawItem(const DrawQuad& quad, const std::optional<PixelEdges>& solid);
     void DrawItem(const DrawText& text) { texts.Draw(viewport, text); }
     void DrawItem(const DrawLine& line);
     void DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour);
@@ -120,7 +120,7 @@ struct Renderer::Parts {
     // Per item of the list being drawn.
     std::vector<Footprint> footprints;
     std::vector<bool> covered;
-    std::vector<PixelBox> occluders;
+    std::vector<PixelEdges> occluders;
 };
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, FontPaths{}) {}
@@ -130,18 +130,24 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     Parts& p = *parts_;
-    p.viewport = Viewport::For(list.worldWidth, pixelW, pixelH);
+    PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
+    p.viewport = Viewport::For(list.worldWidth, area);
     p.pixelW = pixelW, p.pixelH = pixelH;
     p.MarkCovered(list);
-    // A screen-wide background hides the clear colour: one fill of the screen less.
-    const PixelBox screen{0, 0, float(pixelW), float(pixelH)};
-    if (std::none_of(p.occluders.begin(), p.occluders.end(),
-                     [&](const PixelBox& o) { return screen.Inside(o); })) {
+    // A background over the whole window hides the clear colour: one fill of
+    // the screen less. Bars around the play area show the clear colour.
+    const PixelEdges screen{0, 0, float(pixelW), float(pixelH)};
+    const bool fillsWindow = area == PixelBox{0, 0, pixelW, pixelH};
+    if (!fillsWindow || std::none_of(p.occluders.begin(), p.occluders.end(),
+                                     [&](const PixelEdges& o) { return screen.Inside(o); })) {
         SDL_Color clear = ToSdlColor(list.clear);
         SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(p.sdl);
     }
     SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
+    // What lies outside the play area (a panel sliding in) stays off the bars around it.
+    SDL_Rect clip{area.x, area.y, area.w, area.h};
+    SDL_RenderSetClipRect(p.sdl, &clip);
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         if (p.covered[i]) continue;
         const DrawItem& item = list.items[i];
@@ -152,6 +158,7 @@ void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
         else
             p.DrawItem(std::get<DrawLine>(item));
     }
+    SDL_RenderSetClipRect(p.sdl, nullptr);
 }
 
 PixelRect Renderer::Parts::ToPixels(const DrawQuad& quad) const {
@@ -177,13 +184,13 @@ void Renderer::Parts::MarkCovered(const DrawList& list) {
         Footprint& f = footprints[i];
         f.coverable = true;
         f.bounds = Bounds(rect);
-        PixelBox solid;
+        PixelEdges solid;
         if (OpaqueBox(*quad, rect, solid)) f.solid = solid;
     }
     covered = FindCovered(footprints, occluders);
 }
 
-bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelBox& out) {
+bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelEdges& out) {
     if (quad.color.a < 1 || Turned(rect) || quad.fill != FillMethod::None) return false;
     SDL_Rect whole = Snapped(rect);
     if (!quad.sprite.IsSet()) {
@@ -202,7 +209,7 @@ bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, Pix
     return out.x1 > out.x0 && out.y1 > out.y0;
 }
 
-void Renderer::Parts::DrawItem(const DrawQuad& quad, const std::optional<PixelBox>& solid) {
+void Renderer::Parts::DrawItem(const DrawQuad& quad, const std::optional<PixelEdges>& solid) {
     PixelRect rect = ToPixels(quad);
     if (Hidden(rect, quad)) return;
     if (!quad.sprite.IsSet()) return DrawPlain(rect, quad, quad.color);

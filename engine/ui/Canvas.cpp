@@ -21,13 +21,15 @@ void Canvas::Fit() {
 }
 
 Vec2 Canvas::ScreenToWorld(const World& world, Vec2 pixel) {
-    float ppu = world.ScreenWidth() / (kWidth * kWorldPerLayout);
-    return {(pixel.x - world.ScreenWidth() / 2.0f) / ppu, (world.ScreenHeight() / 2.0f - pixel.y) / ppu};
+    const PixelBox& area = world.PlayArea();
+    float ppu = area.w / (kWidth * kWorldPerLayout);
+    return {(pixel.x - area.x - area.w / 2.0f) / ppu, (area.y + area.h / 2.0f - pixel.y) / ppu};
 }
 
 Vec2 Canvas::WorldToScreen(const World& world, Vec2 point) {
-    float ppu = world.ScreenWidth() / (kWidth * kWorldPerLayout);
-    return {world.ScreenWidth() / 2.0f + point.x * ppu, world.ScreenHeight() / 2.0f - point.y * ppu};
+    const PixelBox& area = world.PlayArea();
+    float ppu = area.w / (kWidth * kWorldPerLayout);
+    return {area.x + area.w / 2.0f + point.x * ppu, area.y + area.h / 2.0f - point.y * ppu};
 }
 
 }  // namespace engine

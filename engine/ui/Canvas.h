@@ -15,7 +15,7 @@ public:
 
     // Fits the canvas to the current screen size.
     void Fit();
-    // Screen pixels to world units and back, for the screen's current size.
+    // Window pixels to world units and back, through the play area.
     static Vec2 ScreenToWorld(const World& world, Vec2 pixel);
     static Vec2 WorldToScreen(const World& world, Vec2 point);
 

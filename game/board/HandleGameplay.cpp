@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/ui/GridLayout.h"
+#include "game/board/BoardFrame.h"
 #include "game/board/BoardRules.h"
 #include "game/control/GameManager.h"
 #include "game/tiles/OnetItem.h"
@@ -185,6 +186,7 @@ void HandleGameplay::BuildGrid() {
     if (gridLayout) gridLayout->Apply();
     std::vector<OnetItem*> tiles;
     GetObject()->GetComponentsInChildren(tiles);
+    FitBoardToFrame(*GetObject(), tiles, BoardFrame(*GetWorld(), *GetObject()));
     for (size_t k = 0; k < tiles.size(); ++k) tiles[k]->index = static_cast<int>(k);
     if (!tiles.empty()) layoutOrigin_ = tiles[0]->Centre();
     if (tiles.size() >= 2) layoutPitch_ = engine::Distance(tiles[0]->Centre(), tiles[1]->Centre());

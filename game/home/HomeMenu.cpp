@@ -97,14 +97,14 @@ std::string HomeMenu::RatingLink() const {
 
 void HomeMenu::TurnMusic() {
     Click();
-    GlobalValue::isMusic = !GlobalValue::isMusic;
+    GlobalValue::TurnMusic();
     ShowSprite(Music, GlobalValue::isMusic ? musicOn : musicOff);
     SoundManager::SetMusicVolume(GlobalValue::isMusic ? 1 : 0);
 }
 
 // The click comes after the change: switching the sound off makes no audible click.
 void HomeMenu::TurnSound() {
-    GlobalValue::isSound = !GlobalValue::isSound;
+    GlobalValue::TurnSound();
     ShowSprite(Sound, GlobalValue::isSound ? soundOn : soundOff);
     SoundManager::SetSoundVolume(GlobalValue::isSound ? 1 : 0);
     Click();

@@ -4,10 +4,39 @@
 #include "game/sound/SoundManager.h"
 
 namespace onet {
+namespace {
+void Show(engine::Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+}  // namespace
+
+void Reset::OnEnable() {
+    Show(confirm, false);
+    Show(done, false);
+}
+
+void Reset::AskReset() {
+    SoundManager::PlaySfx(&SoundManager::soundClick);
+    Show(done, false);
+    Show(confirm, true);
+}
+
+void Reset::CancelReset() {
+    SoundManager::PlaySfx(&SoundManager::soundClick);
+    Show(confirm, false);
+}
 
 void Reset::ResetAll() {
     SoundManager::PlaySfx(&SoundManager::soundClick);
     GlobalValue::DeleteAll();
+    Show(confirm, false);
+    Show(done, true);
+    if (done) StartRoutine(HideDone());
+}
+
+engine::Routine Reset::HideDone() {
+    co_await engine::Seconds(doneSeconds);
+    Show(done, false);
 }
 
 }  // namespace onet

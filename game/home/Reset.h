@@ -1,7 +1,10 @@
 #pragma once
-// A button's way to clear all stored progress. Only the store is cleared: the
-// game in progress and the switches held in memory stay as they are.
+// A button's way to clear all stored progress. One tap must not wipe a player's
+// progress: the button asks first (`AskReset` shows `confirm`), the confirm's yes
+// clears (`ResetAll`) and `done` says so for a moment. Only the store is cleared:
+// the game in progress and the switches held in memory stay as they are.
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Schema.h"
 
 namespace onet {
@@ -9,9 +12,29 @@ namespace onet {
 class Reset : public engine::Component {
     ONET_COMPONENT(Reset)
 public:
-    static void Describe(engine::Schema<Reset>& s) { s.Method("ResetAll", &Reset::ResetAll); }
+    engine::Object* confirm = nullptr;
+    engine::Object* done = nullptr;
+    float doneSeconds = 2;
 
+    static void Describe(engine::Schema<Reset>& s) {
+        s.Field("confirm", &Reset::confirm)
+            .Field("done", &Reset::done)
+            .Field("doneSeconds", &Reset::doneSeconds)
+            .Method("AskReset", &Reset::AskReset)
+            .Method("CancelReset", &Reset::CancelReset)
+            .Method("ResetAll", &Reset::ResetAll);
+    }
+
+    void AskReset();
+    void CancelReset();
     void ResetAll();
+
+protected:
+    // Each showing of the button starts with neither the question nor the answer up.
+    void OnEnable() override;
+
+private:
+    engine::Routine HideDone();
 };
 
 }  // namespace onet

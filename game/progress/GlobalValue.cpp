@@ -36,6 +36,26 @@ void GlobalValue::isWatchVideoAds(bool watched) {
     Prefs().SetInt(CurrentModeName() + "isWatchVideoAds", watched ? 1 : 0);
 }
 
-void GlobalValue::DeleteAll() { Prefs().DeleteAll(); }
+// Progress goes; a switch the player turned off stays off after the next start.
+void GlobalValue::DeleteAll() {
+    Prefs().DeleteAll();
+    if (!isMusic) Prefs().SetInt("isMusic", 0);
+    if (!isSound) Prefs().SetInt("isSound", 0);
+}
+
+void GlobalValue::TurnMusic() {
+    isMusic = !isMusic;
+    Prefs().SetInt("isMusic", isMusic ? 1 : 0);
+}
+
+void GlobalValue::TurnSound() {
+    isSound = !isSound;
+    Prefs().SetInt("isSound", isSound ? 1 : 0);
+}
+
+void GlobalValue::LoadSwitches() {
+    isMusic = Prefs().GetInt("isMusic", 1) != 0;
+    isSound = Prefs().GetInt("isSound", 1) != 0;
+}
 
 }  // namespace onet

@@ -2,6 +2,8 @@
 // What the home screen hands to the play screen for the life of the process,
 // and each mode's stored progress. A key is the mode name directly followed by
 // its suffix ("Reach", "CurrentScore", "HighScore", "HINT", "SWAP", "isWatchVideoAds").
+// The music and sound switches are kept too, under "isMusic" and "isSound" (1 on, 0 off),
+// so that they come back as the player left them.
 #include <string>
 
 #include "game/common/GameTypes.h"
@@ -14,6 +16,11 @@ struct GlobalValue {
     static inline bool isMusic = true;
 
     static void Mode(GameMode mode) { gameMode = mode; }
+    // Flips a switch and keeps it in the store.
+    static void TurnMusic();
+    static void TurnSound();
+    // The switches as the store kept them; once, when a game session starts.
+    static void LoadSwitches();
     static int Reach(const std::string& name);
     static void Reach(const std::string& name, int level);
     static int HighScore(const std::string& name);
@@ -28,7 +35,7 @@ struct GlobalValue {
     // Keyed by the mode of the game in progress (GameManager.GameMode).
     static bool isWatchVideoAds();
     static void isWatchVideoAds(bool watched);
-    // Removes every key of every mode.
+    // Removes every key of every mode; the switches keep their stored state.
     static void DeleteAll();
     // Back to a fresh start of the process (tests).
     static void ResetSession() {

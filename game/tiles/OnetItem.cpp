@@ -1,5 +1,6 @@
 #include "game/tiles/OnetItem.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,7 @@ void OnetItem::Describe(engine::Schema<OnetItem>& s) {
         .Field("explosionObject", &OnetItem::explosionObject)
         .Field("lockedObj", &OnetItem::lockedObj)
         .Field("UnlockFX", &OnetItem::UnlockFX)
+        .Field("wrongEffect", &OnetItem::wrongEffect)
         .Method("Pick", &OnetItem::Pick)
         .Method("DisableAnimator", &OnetItem::DisableAnimator)
         .Method("ShowUp", &OnetItem::ShowUp)
@@ -95,23 +97,12 @@ void OnetItem::Pick() {
         return;
     }
     if (start == this) {
-        start->UnPicked();
-        UnPicked();
         board->startItem = nullptr;
-        gm->Combo = 0;
-        gm->WrongLink();
-        SoundManager::PlaySfx(&SoundManager::wrong);
+        WrongPick(*gm, *start);
         return;
     }
-    if (start->ID == ID) {
-        CheckCollide();
-    } else {
-        gm->Combo = 0;
-        start->UnPicked();
-        UnPicked();
-        gm->WrongLink();
-        SoundManager::PlaySfx(&SoundManager::wrong);
-    }
+    if (start->ID == ID) CheckCollide();
+    else WrongPick(*gm, *start);
     if (anim_) anim_->SetBool("ispicked", false);
     board->startItem = nullptr;
 }
@@ -131,11 +122,24 @@ void OnetItem::CheckCollide() {
         gm->Combo += 1;
         return;
     }
-    gm->Combo = 0;
-    start->UnPicked();
+    WrongPick(*gm, *start);
+}
+
+// Both tiles go back to their normal look and flash red as the wrong sound plays; the
+// combo ends and the game counts a wrong pick.
+void OnetItem::WrongPick(GameManager& gm, OnetItem& start) {
+    gm.Combo = 0;
+    start.UnPicked();
     UnPicked();
-    gm->WrongLink();
+    gm.WrongLink();
     SoundManager::PlaySfx(&SoundManager::wrong);
+    start.FlashWrong();
+    FlashWrong();
+}
+
+void OnetItem::FlashWrong() {
+    if (!wrongEffect) return;
+    if (auto* flash = wrongEffect->GetComponent<engine::Animator>()) flash->SetTrigger("flash");
 }
 
 bool OnetItem::CheckHint(bool isSearch) {

@@ -19,6 +19,8 @@ class Button;
 
 namespace onet {
 
+class GameManager;
+
 class Moving;
 
 class OnetItem : public engine::Component, public IListener {
@@ -34,6 +36,8 @@ public:
     engine::Object* correctEffect = nullptr;
     engine::Object* explosionObject = nullptr;
     engine::Object* lockedObj = nullptr;
+    // A red cover that shakes and fades on a wrong pick (its animator's "flash" trigger).
+    engine::Object* wrongEffect = nullptr;
     engine::TemplateRef UnlockFX;
     // Place in grid order when the board made the tile; never changes.
     int index = -1;
@@ -83,6 +87,9 @@ protected:
     void Start() override;
 
 private:
+    void WrongPick(GameManager& gm, OnetItem& start);
+    void FlashWrong();
+
     engine::Animator* anim_ = nullptr;
     // Looked up once: gravity hands every tile a target each frame.
     Moving* moving_ = nullptr;

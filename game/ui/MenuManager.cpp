@@ -144,14 +144,14 @@ void MenuManager::Pause() {
 
 void MenuManager::TurnMusic() {
     Click();
-    GlobalValue::isMusic = !GlobalValue::isMusic;
+    GlobalValue::TurnMusic();
     if (Music) Music->sprite = GlobalValue::isMusic ? musicOn : musicOff;
     SoundManager::SetMusicVolume(GlobalValue::isMusic ? 1 : 0);
 }
 
 void MenuManager::TurnSound() {
     Click();
-    GlobalValue::isSound = !GlobalValue::isSound;
+    GlobalValue::TurnSound();
     if (Sound) Sound->sprite = GlobalValue::isSound ? soundOn : soundOff;
     SoundManager::SetSoundVolume(GlobalValue::isSound ? 1 : 0);
 }

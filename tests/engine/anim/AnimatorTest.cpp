@@ -65,6 +65,27 @@ TEST_F(AnimatorFixture, ATriggerEntersItsStateAndTheClipReturnsToRest) {
     EXPECT_FALSE(animator->IsTriggerSet("nothing waits for this"));
 }
 
+TEST_F(AnimatorFixture, AShakeSwingsBothWaysAndComesToRest) {
+    AnimState shake = State("Shake");
+    shake.trigger = "shake";
+    shake.duration = 1;
+    shake.shake = 10;
+    Build({shake});
+    animator->SetTrigger("shake");
+    float least = 0, most = 0;
+    for (int i = 0; i < 7; ++i) {
+        world.Step(kStep);
+        least = std::min(least, tile->visualRotation);
+        most = std::max(most, tile->visualRotation);
+    }
+    EXPECT_LT(least, -2);
+    EXPECT_GT(most, 2);
+    EXPECT_LE(std::max(-least, most), 10);
+    Steps(2);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_EQ(tile->visualRotation, 0);
+}
+
 TEST_F(AnimatorFixture, ABoolStatePlaysWhileItsBoolIsTrue) {
     AnimState shake = State("Shake");
     shake.whileBool = "shaking";

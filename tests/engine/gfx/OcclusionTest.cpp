@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-Footprint Quad(PixelBox bounds, bool opaque) {
+Footprint Quad(PixelEdges bounds, bool opaque) {
     Footprint f;
     f.coverable = true;
     f.bounds = bounds;
@@ -14,7 +14,7 @@ Footprint Quad(PixelBox bounds, bool opaque) {
 }
 
 TEST(Occlusion, OnlyWhatLaterOpaqueItemsHideWhollyIsSkipped) {
-    const PixelBox tile{10, 10, 50, 50};
+    const PixelEdges tile{10, 10, 50, 50};
     Footprint text;  // texts are drawn whatever lies over them
     text.bounds = {20, 20, 30, 30};
     std::vector<Footprint> items = {
@@ -25,7 +25,7 @@ TEST(Occlusion, OnlyWhatLaterOpaqueItemsHideWhollyIsSkipped) {
         Quad(tile, true),
         Quad({20, 20, 40, 40}, false),  // the picture on the tile
     };
-    std::vector<PixelBox> solids;
+    std::vector<PixelEdges> solids;
     EXPECT_EQ(FindCovered(items, solids),
               (std::vector<bool>{true, false, false, false, false, false}));
     ASSERT_EQ(solids.size(), 1u);
@@ -37,7 +37,7 @@ TEST(Occlusion, ACoveredItemHidesNothingItself) {
     // the first is still covered, by the last.
     std::vector<Footprint> items = {Quad({0, 0, 10, 10}, false), Quad({0, 0, 20, 20}, true),
                                     Quad({0, 0, 30, 30}, true)};
-    std::vector<PixelBox> solids;
+    std::vector<PixelEdges> solids;
     EXPECT_EQ(FindCovered(items, solids), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(solids.size(), 1u);
 }

@@ -54,6 +54,20 @@ TEST_F(RendererTest, WorldPointsMapWithYUpAndTheOriginInTheMiddle) {
     EXPECT_TRUE(IsClear(60, 40));
 }
 
+TEST_F(RendererTest, APlayAreaHoldsTheViewAndClipsIt) {
+    // The view lands on a 100 x 200 box in the middle: 10 pixels a unit, centre (100, 100).
+    DrawList list;
+    list.worldWidth = 10;
+    list.clear = kClear;
+    list.area = {50, 0, 100, 200};
+    list.items = {MakeQuad({2, 3}, {0.5f, 0.5f}, "", kRed), MakeQuad({0, 0}, {20, 2}, "", kRed)};
+    canvas_->Draw(list);
+    EXPECT_TRUE(At(120, 70).Near(ToRgba(kRed))) << At(120, 70);
+    EXPECT_TRUE(At(55, 100).Near(ToRgba(kRed))) << "the wide bar reaches the area's edge";
+    EXPECT_TRUE(IsClear(45, 100)) << "and stops there";
+    EXPECT_TRUE(IsClear(155, 100));
+}
+
 TEST_F(RendererTest, TintMultipliesThePicture) {
     Draw({MakeQuad({0, 0}, {4, 4}, "ui:circle", {0, 1, 0, 1})});
     EXPECT_TRUE(At(100, 100).Near({0, 255, 0, 255})) << At(100, 100);

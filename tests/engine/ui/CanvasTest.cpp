@@ -46,7 +46,10 @@ TEST_F(CanvasFixture, SizeFollowsTheScreen) {
                           {720, 1280, 1920},
                           {1080, 2400, 2400},
                           {1536, 2048, 1440},
-                          {1920, 1080, 607.5f}};
+                          // Wider than 3:4 or narrower than 9:21: the play area's shape.
+                          {1920, 1080, 1440},
+                          {800, 600, 1440},
+                          {1080, 2700, 2520}};
     Object* topRight = Widget({1, 1}, {0, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
@@ -61,14 +64,24 @@ TEST_F(CanvasFixture, SizeFollowsTheScreen) {
 }
 
 TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
-    const Vec2 sizes[] = {{1080, 1920}, {720, 1280}, {1080, 2400}, {1920, 1080}};
-    for (Vec2 s : sizes) {
+    struct Case {
+        Vec2 window;
+        Vec2 areaTopLeft, areaBottomRight;  // the play area, window pixels
+    };
+    const Case cases[] = {{{1080, 1920}, {0, 0}, {1080, 1920}},
+                          {{720, 1280}, {0, 0}, {720, 1280}},
+                          {{1080, 2400}, {0, 0}, {1080, 2400}},
+                          {{1920, 1080}, {555, 0}, {1365, 1080}},
+                          {{800, 600}, {175, 0}, {625, 600}},
+                          {{900, 2600}, {0, 250}, {900, 2350}}};
+    for (const Case& c : cases) {
+        Vec2 s = c.window;
         Screen(static_cast<int>(s.x), static_cast<int>(s.y));
         SCOPED_TRACE(::testing::Message() << s.x << "x" << s.y);
-        // The screen's corners are the canvas's corners.
+        // The play area's corners are the canvas's corners.
         engine::WorldRect r = engine::WorldRectOf(*canvas);
-        Vec2 topLeft = engine::Canvas::ScreenToWorld(world, {0, 0});
-        Vec2 bottomRight = engine::Canvas::ScreenToWorld(world, s);
+        Vec2 topLeft = engine::Canvas::ScreenToWorld(world, c.areaTopLeft);
+        Vec2 bottomRight = engine::Canvas::ScreenToWorld(world, c.areaBottomRight);
         EXPECT_NEAR(topLeft.x, r.center.x - r.size.x / 2, 1e-4);
         EXPECT_NEAR(topLeft.y, r.center.y + r.size.y / 2, 1e-4)
             << "pixels count down, the world counts up";

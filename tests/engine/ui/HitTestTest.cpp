@@ -95,6 +95,15 @@ TEST_F(HitFixture, TapAtPixelClicksTheButtonThere) {
     world.Step(0.02);
     EXPECT_TRUE(engine::TapAtPixel(world, {270 + 75, 480 - 75}));
     EXPECT_EQ(backProbe->pings, 2);
+
+    // A landscape window: the play area is 810 wide, centred, and taps go through it.
+    world.SetScreenSize(1920, 1080);
+    world.Step(0.02);
+    EXPECT_TRUE(engine::TapAtPixel(world, {960, 540}));
+    EXPECT_EQ(frontProbe->pings, 2);
+    EXPECT_TRUE(engine::TapAtPixel(world, {960 - 0.75f * 150, 540 + 0.75f * 150}));
+    EXPECT_EQ(backProbe->pings, 3);
+    EXPECT_FALSE(engine::TapAtPixel(world, {960 - 0.75f * 250, 540}));
 }
 
 }  // namespace

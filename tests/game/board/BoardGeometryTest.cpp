@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Widget.h"
 #include "game/board/BoardRules.h"
 #include "tests/game/board/PlayWorld.h"
 
@@ -35,7 +36,7 @@ struct RatioCase {
     int columnsAfter;
 };
 
-// Heights of exactly 2.3, 1.701 and 1.301 times the width are on a threshold: the tests
+// Heights of exactly 2.3 and 1.701 times the width are on a threshold: the tests
 // are strict, so each belongs to the row below.
 const RatioCase kRatioCases[] = {
     {1080, 1920, 14, 7, "9:16", 800, 35, 7},
@@ -48,8 +49,10 @@ const RatioCase kRatioCases[] = {
     {1000, 1550, 14, 7, "10:16", 600, 83, 7},
     {1000, 1450, 14, 7, "2:3", 560, 75, 9},
     {1536, 2048, 14, 7, "3:4", 495, 70, 9},
-    {1000, 1301, 14, 7, "", 800, 35, 7},
-    {1000, 1000, 14, 7, "", 800, 35, 7},
+    // A window wider than 3:4 shows a 3:4 play area, which is the board's screen.
+    {1000, 1301, 14, 7, "3:4", 495, 70, 9},
+    {1000, 1000, 14, 7, "3:4", 495, 70, 9},
+    {1920, 1080, 14, 7, "3:4", 495, 70, 9},
     {1000, 1650, 16, 7, "3:5", 625, 77, 7},
     {1000, 1450, 16, 7, "2:3", 560, 65, 9},
     {1536, 2048, 12, 7, "3:4", 495, 80, 9},
@@ -70,7 +73,7 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
                   "");
         HandleGameplay& board = w.Board();
-        float ratio = static_cast<float>(c.height) / static_cast<float>(c.width);
+        float ratio = static_cast<float>(w.World().ScreenHeight()) / static_cast<float>(w.World().ScreenWidth());
         EXPECT_TRUE(w.Log().Contains("Aspect Ratio:" + FormatFloat(ratio)));
         EXPECT_EQ(LoggedLabel(w.Log()), c.label);
         engine::Object* popUp = w.World().Find("Canvas/PopUp");
@@ -210,6 +213,57 @@ TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
     EXPECT_NEAR(board.CellCentre(-1, -1).y, board.minPoint.y + p, 1e-5f);
     EXPECT_NEAR(board.CellCentre(6, 4).x, board.maxPoint.x + p, 1e-5f);
     EXPECT_NEAR(board.CellCentre(6, 4).y, board.maxPoint.y - p, 1e-5f);
+}
+
+// A grid taller or wider than the room between the display's panels is scaled down and
+// centred in it; square cells and equal spacing survive, and a grid that fits stays put.
+TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
+    struct Case {
+        const char* scene;
+        int width, height;
+        bool scaled;
+    };
+    const Case cases[] = {
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120", 1080, 1920, true},
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120", 1536, 2048, true},
+        {"\"matrixSize\": \"Large\"", 1536, 2048, true},
+        {"\"matrixSize\": \"Large\"", 1080, 1920, false},
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120", 1080, 1920, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " on " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        PlayWorld w(c.width, c.height);
+        ASSERT_EQ(w.LoadText(BoardScene(c.scene)), "");
+        w.Step(1.1);
+        HandleGameplay& board = w.Board();
+        engine::WorldRect popUp = engine::WorldRectOf(*w.World().Find("Canvas/PopUp"), false);
+        // The board's own frame: 1400 layout units tall, its centre 20 below the screen's.
+        float top = popUp.center.y - popUp.size.y / 2, bottom = -0.2f - 7.0f;
+        float left = -5.4f, right = 5.4f;
+        for (OnetItem* t : board.onetItems) {
+            engine::WorldRect r = engine::WorldRectOf(*t->GetObject(), false);
+            EXPECT_LE(r.center.y + r.size.y / 2, top + 1e-4f) << t->GetObject()->Name();
+            EXPECT_GE(r.center.y - r.size.y / 2, bottom - 1e-4f) << t->GetObject()->Name();
+            EXPECT_GE(r.center.x - r.size.x / 2, left - 1e-4f) << t->GetObject()->Name();
+            EXPECT_LE(r.center.x + r.size.x / 2, right + 1e-4f) << t->GetObject()->Name();
+        }
+        EXPECT_EQ(board.GetObject()->LocalScale().x < 1, c.scaled);
+        float across = engine::Distance(board.onetItems[0]->Centre(), board.onetItems[1]->Centre());
+        float down = engine::Distance(board.onetItems[0]->Centre(), board.onetItems[board.Columns()]->Centre());
+        EXPECT_NEAR(across, down, 1e-4f);
+        EXPECT_NEAR(board.distance2items, across, 1e-4f);
+
+        // The link search works on the scaled board: a pair at the far ends of the top
+        // row links through the ring above it.
+        std::vector<std::vector<int>> ids(board.Rows(), std::vector<int>(board.Columns(), -1));
+        ids[0].front() = ids[0].back() = 0;
+        ids[1].front() = ids[1].back() = 1;
+        w.Layout(ids);
+        w.Manager().StartGame();
+        w.Tap(0, 0);
+        w.Tap(0, board.Columns() - 1);
+        EXPECT_EQ(w.Manager().Score, 10);
+    }
 }
 
 }  // namespace

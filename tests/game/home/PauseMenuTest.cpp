@@ -47,7 +47,8 @@ TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
         {640, 960, "2:3", 555},    {768, 1024, "3:4", 490},   {1536, 2048, "3:4", 490},
         {1000, 2101, "9:19", 670},  // as a float the ratio is just above 2.101
         {1000, 2201, "9:19", 670},  // and here just below 2.201
-        {1000, 1301, "", 0},       {1080, 1080, "", 0},       {1920, 1080, "", 0},
+        // Wider windows show a 3:4 play area.
+        {1000, 1301, "3:4", 490},  {1080, 1080, "3:4", 490},  {1920, 1080, "3:4", 490},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -119,7 +120,9 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     audio_.TakePlayed();
 
     reset->ResetAll();
-    EXPECT_TRUE(store_->All().empty());
+    // Only the switch the player turned off is written back, so it stays off after a restart.
+    ASSERT_EQ(store_->All().size(), 1u);
+    EXPECT_EQ(store_->GetInt("isMusic", 1), 0);
     EXPECT_EQ(PlayedClips(), std::vector<std::string>{"soundClick"});
     EXPECT_EQ(gm->SwapLeft, 4);
     EXPECT_EQ(gm->HintLeft, 2);
@@ -127,6 +130,47 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_EQ(GlobalValue::gameMode, GameMode::Explosion);
     EXPECT_FALSE(world_->HasPendingLoad()) << "no scene is reloaded";
+}
+
+// One tap only asks; the confirm clears and says so for a while; cancel clears nothing.
+TEST_F(PauseMenuTest, ResetAsksFirstAndThenShowsItIsDone) {
+    auto managers = Make("Managers");
+    managers->AddComponent<SoundManager>()->soundClick = {"soundClick"};
+    Add(std::move(managers));
+    auto button = Make("ResetButton");
+    button->SetActive(false);
+    auto* reset = button->AddComponent<Reset>();
+    reset->confirm = Add(Make("Confirm"));
+    reset->done = Add(Make("Done"));
+    engine::Object* shown = Add(std::move(button));
+    shown->SetActive(true);
+    Frame();
+    EXPECT_FALSE(reset->confirm->ActiveSelf());
+    EXPECT_FALSE(reset->done->ActiveSelf());
+    store_->SetInt("Classic EasyReach", 3);
+
+    reset->AskReset();
+    EXPECT_TRUE(reset->confirm->ActiveSelf());
+    EXPECT_EQ(store_->GetInt("Classic EasyReach", 1), 3) << "asking clears nothing";
+    reset->CancelReset();
+    EXPECT_FALSE(reset->confirm->ActiveSelf());
+    EXPECT_EQ(store_->GetInt("Classic EasyReach", 1), 3);
+
+    reset->AskReset();
+    reset->ResetAll();
+    EXPECT_TRUE(store_->All().empty());
+    EXPECT_FALSE(reset->confirm->ActiveSelf());
+    EXPECT_TRUE(reset->done->ActiveSelf());
+    Run(reset->doneSeconds - 0.1);
+    EXPECT_TRUE(reset->done->ActiveSelf());
+    Run(0.2);
+    EXPECT_FALSE(reset->done->ActiveSelf());
+
+    // Shown again with the question left open: it starts closed.
+    reset->AskReset();
+    shown->SetActive(false);
+    shown->SetActive(true);
+    EXPECT_FALSE(reset->confirm->ActiveSelf());
 }
 
 }  // namespace

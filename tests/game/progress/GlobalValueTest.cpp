@@ -140,5 +140,31 @@ TEST_F(GlobalValueTest, WritersStoreWhatTheyAreGivenUnchecked) {
     EXPECT_EQ(GlobalValue::HighScore("Classic Hard"), INT32_MAX);
 }
 
+// The switches are kept as the player leaves them and come back in a new session;
+// a store without them starts with both on.
+TEST_F(GlobalValueTest, TheSoundSwitchesAreKeptAcrossSessions) {
+    GlobalValue::LoadSwitches();
+    EXPECT_TRUE(GlobalValue::isMusic);
+    EXPECT_TRUE(GlobalValue::isSound);
+    GlobalValue::TurnMusic();
+    EXPECT_FALSE(GlobalValue::isMusic);
+    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"isMusic", 0}}));
+    GlobalValue::TurnSound();
+    GlobalValue::TurnSound();
+    GlobalValue::TurnSound();
+    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"isMusic", 0}, {"isSound", 0}}));
+
+    GlobalValue::ResetSession();  // a new run of the game on the same store
+    ASSERT_TRUE(GlobalValue::isMusic);
+    GlobalValue::LoadSwitches();
+    EXPECT_FALSE(GlobalValue::isMusic);
+    EXPECT_FALSE(GlobalValue::isSound);
+    GlobalValue::TurnMusic();
+    GlobalValue::ResetSession();
+    GlobalValue::LoadSwitches();
+    EXPECT_TRUE(GlobalValue::isMusic);
+    EXPECT_FALSE(GlobalValue::isSound);
+}
+
 }  // namespace
 }  // namespace onet

@@ -2,7 +2,9 @@
 // leaves both tiles plain and no tile waiting.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "tests/game/board/PlayWorld.h"
 
 namespace onet {
@@ -78,6 +80,16 @@ TEST_F(Picks, WrongPicksResetEverything) {
         EXPECT_EQ(testing::Played(w.Audio()), (Clips{"pick", "wrong"}));
         EXPECT_EQ(w.Board().onetItems.size(), 16u);
         EXPECT_EQ(w.Manager().Score, 0);
+        // Both tiles flash red and shake, then look as before.
+        w.Step(1.0 / 60);
+        for (OnetItem* t : {At(c.r1, c.c1), At(c.r2, c.c2)}) {
+            auto* flash = t->wrongEffect->GetComponent<engine::Animator>();
+            EXPECT_EQ(flash->CurrentState(), "flash");
+            EXPECT_GT(engine::VisualAlphaOf(*t->wrongEffect), 0.5f);
+        }
+        w.Step(0.6);
+        EXPECT_EQ(engine::VisualAlphaOf(*At(c.r1, c.c1)->wrongEffect), 0);
+        EXPECT_EQ(At(c.r1, c.c1)->wrongEffect->visualRotation, 0);
     }
 }
 

@@ -74,9 +74,22 @@ TEST_F(Panels, TheStartPanelNamesTheModeTheLevelAndTheMessage) {
     scene_.Game().CurrentLevel = 12;
     scene_.Game().Message = "Full boards, many pictures, a tight clock.";
     Show("Start");
-    EXPECT_EQ(Label("Mode"), "Classic Hard");
+    EXPECT_EQ(Label("Mode"), "HARD") << "the name the home screen gives it";
     EXPECT_EQ(Label("Level"), "Level: 12");
     EXPECT_EQ(Label("Message"), "Full boards, many pictures, a tight clock.");
+}
+
+TEST_F(Panels, TheStartPanelNamesEachModeAsTheHomeScreenDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Arcade NoMistake", "NO MISTAKE"}, {"Arcade TimeChallenge", "TIME CHALLENGE"},
+        {"Classic Easy", "EASY"},           {"Practice", "Practice"}};
+    for (auto& [levelSet, shown] : cases) {
+        testing::UiScene scene(kPanels);
+        scene.Frames(1);
+        scene.Game().GameMode = levelSet;
+        scene.FindAny("Canvas/Start")->SetActive(true);
+        EXPECT_EQ(scene.Get<engine::Text>("Canvas/Start/Mode")->text, shown);
+    }
 }
 
 TEST_F(Panels, TheStartPanelFillsItselfOnlyTheFirstTimeItIsShown) {

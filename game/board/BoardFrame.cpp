@@ -1,0 +1,67 @@
+#include "game/board/BoardFrame.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "game/tiles/OnetItem.h"
+
+namespace onet {
+namespace {
+// Between the grid and the display's panels, in world units.
+constexpr float kGap = 0.1f;
+
+float Top(const engine::WorldRect& r) {
+    return r.center.y + r.size.y / 2;
+}
+float Bottom(const engine::WorldRect& r) {
+    return r.center.y - r.size.y / 2;
+}
+float Left(const engine::WorldRect& r) {
+    return r.center.x - r.size.x / 2;
+}
+float Right(const engine::WorldRect& r) {
+    return r.center.x + r.size.x / 2;
+}
+
+engine::WorldRect Span(float left, float right, float top, float bottom) {
+    return {{(left + right) / 2, (top + bottom) / 2}, {right - left, top - bottom}};
+}
+}  // namespace
+
+engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board) {
+    engine::WorldRect own = engine::WorldRectOf(board, false);
+    float top = Top(own), bottom = Bottom(own);
+    if (const engine::Object* popUp = world.Find("PopUp"))
+        top = std::min(top, Bottom(engine::WorldRectOf(*popUp, false)) - kGap);
+    if (const engine::Object* bar = world.Find("BottomBar"))
+        bottom = std::max(bottom, Top(engine::WorldRectOf(*bar, false)) + kGap);
+    return Span(Left(own), Right(own), top, std::min(top, bottom));
+}
+
+void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
+                     const engine::WorldRect& frame) {
+    if (tiles.empty() || frame.size.x <= 0 || frame.size.y <= 0) return;
+    engine::WorldRect first = engine::WorldRectOf(*tiles.front()->GetObject(), false);
+    float left = Left(first), right = Right(first), top = Top(first), bottom = Bottom(first);
+    for (OnetItem* t : tiles) {
+        engine::WorldRect r = engine::WorldRectOf(*t->GetObject(), false);
+        left = std::min(left, Left(r)), right = std::max(right, Right(r));
+        top = std::max(top, Top(r)), bottom = std::min(bottom, Bottom(r));
+    }
+    constexpr float kSlack = 1e-4f;
+    if (left >= Left(frame) - kSlack && right <= Right(frame) + kSlack &&
+        top <= Top(frame) + kSlack && bottom >= Bottom(frame) - kSlack)
+        return;
+    float s = std::min({1.0f, frame.size.x / (right - left), frame.size.y / (top - bottom)});
+    engine::Vec2 pivot = board.WorldPosition().XY();
+    engine::Vec2 blockCentre{(left + right) / 2, (top + bottom) / 2};
+    engine::Vec2 scaledCentre = pivot + (blockCentre - pivot) * s;
+    engine::Vec2 move = frame.center - scaledCentre;
+    engine::Vec3 scale = board.LocalScale();
+    board.SetLocalScale({scale.x * s, scale.y * s, scale.z});
+    engine::Vec2 parentScale = board.Parent() ? board.Parent()->WorldScale() : engine::Vec2{1, 1};
+    engine::Vec2 at = static_cast<const engine::Object&>(board).Rect().anchoredPosition;
+    board.SetAnchoredPosition({at.x + move.x / parentScale.x, at.y + move.y / parentScale.y});
+}
+
+}  // namespace onet

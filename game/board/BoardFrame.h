@@ -1,0 +1,23 @@
+#pragma once
+// The room a board has on the screen, and fitting its grid into it. On short
+// screens the cells the board asks for can make a grid taller than the space
+// between the display's top panel and its bottom bar; such a grid is moved,
+// and scaled down when it must, until it lies inside.
+#include <vector>
+
+#include "engine/ui/Widget.h"
+
+namespace onet {
+
+class OnetItem;
+
+// The board's rectangle, less what the display's top panel ("PopUp") and bottom bar
+// ("BottomBar") cover, with a small gap to each; world units.
+engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board);
+
+// Scales the board about its centre (never up) and moves it so that the block of its
+// tiles lies inside `frame`; a block that already fits is left where it is.
+void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
+                     const engine::WorldRect& frame);
+
+}  // namespace onet
