@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 // What an unknown sprite shows, so the mistake is plain on screen.
 constexpr Color kMissingArt{1, 0, 1, 1};
+// See-through rectangles this large are copied from a painting of them.
+constexpr int kPaintedFillPixels = 256 * 256;
 
 bool Turned(const PixelRect& r) {
     return std::fabs(r.rotation) > 0.01f;
@@ -253,6 +255,20 @@ void Renderer::Parts::DrawPlain(const PixelRect& rect, const DrawQuad& quad, Col
         shown.centre.x = rect.centre.x - (rect.size.x - shown.size.x) * 0.5f;
     }
     SDL_Rect box = Snapped(shown);
+    // A see-through fill blends slowly in the software renderer; a painted
+    // copy of it blends several times faster (the dimming behind a panel).
+    auto paint = [this](const SDL_Rect& area, SDL_Color tint) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(sdl, &area);
+    };
+    if (c.a < 255 && box.w * box.h >= kPaintedFillPixels) {
+        if (SDL_Texture* painted = sized.Find("fill", box.w, box.h, c, paint)) {
+            SDL_RenderCopy(sdl, painted, nullptr, &box);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl, &box);

@@ -96,8 +96,7 @@ void TextPainter::Draw(const Viewport& viewport, const DrawText& text) {
             continue;
         }
         Tint(texture, colour);
-        SDL_FRect dst{x, y, w, h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);  // where its painting would go
     }
 }
 
