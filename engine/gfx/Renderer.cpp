@@ -81,9 +81,10 @@ void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, co
     const int left = shown.x, top = shown.y, right = shown.x + shown.w, bottom = shown.y + shown.h;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (solid) {
-        x0 = std::max(left, int(std::ceil(solid->x0))),
+        x0 = std::max(left, int(std::ceil(solid->x0)));
         y0 = std::max(top, int(std::ceil(solid->y0)));
-        x1 = std::min(right, int(solid->x1)), y1 = std::min(bottom, int(solid->y1));
+        x1 = std::min(right, int(solid->x1));
+        y1 = std::min(bottom, int(solid->y1));
     }
     if (x1 <= x0 || y1 <= y0) return copy(left, top, right, bottom);
     SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_NONE);
