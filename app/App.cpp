@@ -18,6 +18,9 @@ namespace {
 int RunScript(GameSession& session) {
     // Answers go to standard output; the log stays on standard error unless a dump asks for it.
     const Options& o = session.Settings();
+    // The log is not echoed while a script runs, but the store's trouble at start must be seen.
+    for (const std::string& line : session.StartErrors())
+        std::fprintf(stderr, "error: %s\n", line.c_str());
     ScriptDriver driver(session);
     if (o.script == "-") return driver.Run(std::cin, std::cout);
     std::ifstream in(o.script);

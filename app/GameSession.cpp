@@ -41,7 +41,11 @@ bool GameSession::Start(std::string& error) {
         error = "the assets folder " + assets + " does not exist";
         return false;
     }
-    store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+    {
+        engine::LogCapture storeLines;
+        store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
+        startErrors_ = storeLines.Errors();
+    }
     engine::SetActiveStore(store_.get());
     GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);

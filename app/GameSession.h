@@ -4,6 +4,7 @@
 // headless loop and the script driver all run one of these.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/audio/AudioBackend.h"
@@ -32,6 +33,8 @@ public:
     engine::TemplateLibrary& Templates() { return *templates_; }
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
+    // What went wrong with the store while starting, for runs that don't echo the log.
+    const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
     // The canvas screenshots are drawn on, at the screen's size. It keeps its
     // painted pictures and texts from one shot to the next; null (with
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::vector<std::string> startErrors_;
     std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;
 };
 

@@ -19,6 +19,8 @@
 namespace onet {
 
 ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
+    // Written before the driver listened: the first state still reports them.
+    for (const std::string& line : session.StartErrors()) engine::LogError(line);
     auto bind = [this](Json (ScriptDriver::*m)(const Json&)) {
         return [this, m](const Json& c) { return (this->*m)(c); };
     };
@@ -198,7 +200,7 @@ Json ScriptDriver::Layout(const Json& c) {
         }
         table.push_back(line);
     }
-    if (removes && board->distance2items <= 0)
+    if (removes && !board->LayoutFrozen())
         return Fail("tiles can only be taken off once the board has frozen its layout (one second after it starts)");
     auto readCells = [&](const char* key, std::vector<std::pair<int, int>>& out) -> std::string {
         if (!c.contains(key)) return {};

@@ -1,5 +1,7 @@
 #include "engine/store/Store.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/StoreFile.h"
@@ -16,17 +18,34 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// The file at path; a damaged one is moved aside for a fresh one. Null, after an
-// error line, when no file can be had.
-std::unique_ptr<StoreFile> OpenOrStartFresh(const std::string& path,
-                                            std::map<std::string, int>& values) {
+// What became of an attempt to open the store's file.
+struct Attempt {
+    std::unique_ptr<StoreFile> file;
+    bool tryAgain = false;  // out of reach for now, not for good
+};
+
+// The file at path; a damaged one is moved aside for a fresh one, a read-only one is
+// only read. Null, after an error line, when no file can be written; the lines for a
+// file out of reach are left out when `quiet`.
+Attempt OpenOrStartFresh(const std::string& path, bool mayWrite, std::map<std::string, int>& values,
+                         bool quiet) {
     StoreFile::Failure failure;
-    std::unique_ptr<StoreFile> file = StoreFile::Open(path, values, failure);
-    if (file) return file;
-    if (failure.busy) {
-        LogError("store: " + Quoted(path) + " is in use by another program (" + failure.reason +
-                 "); keeping values in memory only");
-        return nullptr;
+    Attempt attempt;
+    attempt.file = StoreFile::Open(path, mayWrite, values, failure);
+    if (attempt.file) return attempt;
+    if (failure.problem == StoreFile::Problem::ReadOnly) {
+        LogError("store: " + Quoted(path) + " is read but not written (" + failure.reason +
+                 "); changes are kept in memory only");
+        return attempt;
+    }
+    if (failure.problem == StoreFile::Problem::Unavailable) {
+        attempt.tryAgain = true;
+        if (quiet) return attempt;
+        std::string what =
+            failure.busy ? " is in use by another program (" : " cannot be used now (";
+        LogError("store: " + Quoted(path) + what + failure.reason +
+                 "); keeping values in memory and trying again on a later save");
+        return attempt;
     }
     std::string broken = BrokenFileName(path);
     std::string problem;
@@ -34,26 +53,34 @@ std::unique_ptr<StoreFile> OpenOrStartFresh(const std::string& path,
         LogError("store: " + Quoted(path) + " cannot be used (" + failure.reason +
                  ") nor moved to " + Quoted(broken) + " (" + problem +
                  "); keeping values in memory only");
-        return nullptr;
+        return attempt;
     }
     LogError("store: " + Quoted(path) + " is damaged (" + failure.reason + "); moved it to " +
              Quoted(broken) + " and started a fresh store");
-    file = StoreFile::Open(path, values, failure);
-    if (!file) {
+    attempt.file = StoreFile::Open(path, mayWrite, values, failure);
+    if (!attempt.file) {
         LogError("store: cannot start a fresh store at " + Quoted(path) + " (" + failure.reason +
                  "); keeping values in memory only");
     }
-    return file;
+    return attempt;
 }
 
-std::unique_ptr<StoreFile> OpenIn(const std::string& dataDir, std::map<std::string, int>& values) {
+Attempt OpenIn(const std::string& dataDir, std::map<std::string, int>& values, bool quiet) {
     std::string problem;
-    if (!PrepareDataDir(dataDir, problem)) {
-        LogError("store: cannot use the data folder " + Quoted(dataDir) + " (" + problem +
-                 "); keeping values in memory only");
-        return nullptr;
+    bool folderTakesFiles = PrepareDataDir(dataDir, problem);
+    std::string path = StoreFilePathIn(dataDir);
+    std::error_code ignored;
+    // A file in a folder that takes no new files can still be read.
+    if (!folderTakesFiles && !std::filesystem::exists(path, ignored)) {
+        if (!quiet) {
+            LogError("store: cannot use the data folder " + Quoted(dataDir) + " (" + problem +
+                     "); keeping values in memory and trying again on a later save");
+        }
+        Attempt attempt;
+        attempt.tryAgain = true;
+        return attempt;
     }
-    return OpenOrStartFresh(StoreFilePathIn(dataDir), values);
+    return OpenOrStartFresh(path, folderTakesFiles, values, quiet);
 }
 
 }  // namespace
@@ -72,10 +99,56 @@ std::unique_ptr<Store> Store::OpenInMemory() {
 }
 
 void Store::AttachFile(const std::string& dataDir) {
-    file_ = OpenIn(dataDir, values_);
-    if (!file_) return;
-    dataDir_ = dataDir;
-    filePath_ = StoreFilePathIn(dataDir);
+    Attempt attempt = OpenIn(dataDir, values_, false);
+    file_ = std::move(attempt.file);
+    if (file_) {
+        dataDir_ = dataDir;
+        filePath_ = StoreFilePathIn(dataDir);
+    } else if (attempt.tryAgain) {
+        WaitToTryAgain(dataDir);
+    }
+}
+
+void Store::WaitToTryAgain(const std::string& dataDir) {
+    retryDir_ = dataDir;
+    triesLeft_ = kMaxTries;
+    lastTry_ = std::chrono::steady_clock::now();
+}
+
+// Another program let go of the file, or the folder or the disk has room again: the
+// file's values come back, under every change made meanwhile.
+bool Store::TryAgain() {
+    if (retryDir_.empty() || triesLeft_ <= 0) return false;
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastTry_ < std::chrono::seconds(1)) return false;
+    lastTry_ = now;
+    --triesLeft_;
+    std::map<std::string, int> found;
+    Attempt attempt = OpenIn(retryDir_, found, true);
+    if (!attempt.file && attempt.tryAgain) return false;
+    if (!unsavedAll_) values_ = found;
+    for (const auto& [key, value] : unsaved_) {
+        if (value)
+            values_[key] = *value;
+        else
+            values_.erase(key);
+    }
+    unsaved_.clear();
+    unsavedAll_ = false;
+    file_ = std::move(attempt.file);
+    if (file_) {
+        dataDir_ = retryDir_;
+        filePath_ = StoreFilePathIn(retryDir_);
+        fileBehind_ = true;
+        Log("store: " + Quoted(filePath_) + " can be used again; saving the values kept in memory");
+    }
+    retryDir_.clear();
+    return file_ != nullptr;
+}
+
+void Store::KeepUnsaved(const std::string& key, std::optional<int> value) {
+    if (file_ || retryDir_.empty()) return;
+    unsaved_[key] = value;
 }
 
 int Store::GetInt(const std::string& key, int defaultValue) const {
@@ -85,16 +158,20 @@ int Store::GetInt(const std::string& key, int defaultValue) const {
 
 void Store::SetInt(const std::string& key, int value) {
     values_[key] = value;
+    KeepUnsaved(key, value);
     Persist(Quoted(key), [&](StoreFile& file) { return file.Put(key, value); });
 }
 
 void Store::DeleteKey(const std::string& key) {
     values_.erase(key);
+    KeepUnsaved(key, std::nullopt);
     Persist("the removal of " + Quoted(key), [&](StoreFile& file) { return file.Remove(key); });
 }
 
 void Store::DeleteAll() {
     values_.clear();
+    unsaved_.clear();
+    unsavedAll_ = !file_ && !retryDir_.empty();
     Persist("the removal of every key", [](StoreFile& file) { return file.ReplaceAll({}); });
 }
 
@@ -116,7 +193,7 @@ bool Store::InMemory() const {
 template <typename Change>
 void Store::Persist(const std::string& what, Change change) {
     if (file_ && file_->HasMoved()) ReattachMovedFile();
-    if (!file_) return;
+    if (!file_ && !TryAgain()) return;
     bool saved = fileBehind_ ? file_->ReplaceAll(values_) : change(*file_);
     fileBehind_ = !saved;
     if (!saved) {
@@ -132,9 +209,16 @@ void Store::ReattachMovedFile() {
              " was removed or replaced while in use; writing it anew");
     file_.reset();
     std::map<std::string, int> foundThere;
-    file_ = OpenIn(dataDir_, foundThere);
+    Attempt attempt = OpenIn(dataDir_, foundThere, false);
+    file_ = std::move(attempt.file);
     fileBehind_ = true;
     if (file_) return;
+    if (attempt.tryAgain) {
+        // Nothing of this run is in a file any more: all of it waits to be saved.
+        WaitToTryAgain(dataDir_);
+        unsavedAll_ = true;
+        for (const auto& [key, value] : values_) unsaved_[key] = value;
+    }
     dataDir_.clear();
     filePath_.clear();
 }

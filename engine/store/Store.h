@@ -3,9 +3,13 @@
 // Every value is kept in memory and written through to one SQLite file, so a
 // read never touches the disk and a write is on disk when the call returns.
 // A store that cannot use its file says so in the error log and goes on in
-// memory: losing the saved progress must never stop the game.
+// memory: losing the saved progress must never stop the game. A file that is
+// only out of reach (busy, full disk, folder not writable) is tried again on a
+// later save; a read-only one, or one of a newer format, is read and left as it is.
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +21,8 @@ class StoreFile;
 class Store {
 public:
     // Opens (creating when missing) "prefs.sqlite" in dataDir, creating the folder too.
-    // A damaged file is moved aside and a fresh one started; an unusable folder
-    // gives a store in memory. Either way an error-log line says what happened.
+    // A damaged file is moved aside and a fresh one started; a file that can't be
+    // written now gives a store in memory. Either way an error-log line says what happened.
     static std::unique_ptr<Store> Open(const std::string& dataDir);
     // A store that keeps its values in memory only.
     static std::unique_ptr<Store> OpenInMemory();
@@ -50,6 +54,11 @@ private:
     template <typename Change>
     void Persist(const std::string& what, Change change);
     void ReattachMovedFile();
+    void WaitToTryAgain(const std::string& dataDir);
+    // Opens the file again when it is due; true when a file is attached now.
+    bool TryAgain();
+    // Notes a change made while the file is out of reach; nullopt for a removal.
+    void KeepUnsaved(const std::string& key, std::optional<int> value);
 
     std::string dataDir_;
     std::string filePath_;
@@ -57,6 +66,14 @@ private:
     std::map<std::string, int> values_;
     // A write failed: the file lacks some change, so the next write rewrites it whole.
     bool fileBehind_ = false;
+    // Out of reach at start: tried again on a save, at most once a second, a bounded
+    // number of times. The changes made meanwhile go over what the file holds.
+    static constexpr int kMaxTries = 60;
+    std::string retryDir_;
+    int triesLeft_ = 0;
+    std::chrono::steady_clock::time_point lastTry_;
+    std::map<std::string, std::optional<int>> unsaved_;
+    bool unsavedAll_ = false;  // every key was removed meanwhile
 };
 
 // The store the game reads and writes; a process-wide in-memory store until one is set.

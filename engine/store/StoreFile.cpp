@@ -1,7 +1,14 @@
 #include "engine/store/StoreFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -26,6 +33,37 @@ bool IsBusy(int code) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Only a file that is no database, or fails the database check, is damaged; a full
+// disk, a lock or a missing permission says nothing about the file.
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The mode bits count even for a user they do not stop: whoever made the file
+// read-only wants it left as it is.
+bool IsWritable(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return true;  // missing: created when wanted
+    return (st.st_mode & 0222) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+// Opened so, SQLite reads the file without locks or an index file beside it, which a
+// folder that takes no new files can't hold.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void StoreFile::Finalize::operator()(sqlite3_stmt* statement) const {
@@ -39,11 +77,13 @@ StoreFile::~StoreFile() {
     sqlite3_close_v2(db_);
 }
 
-std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path,
-                                           std::map<std::string, int>& values, Failure& failure) {
+std::unique_ptr<StoreFile> StoreFile::Connect(const std::string& path, bool mayWrite,
+                                              bool immutable, Failure& failure) {
+    int flags = mayWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::string name = immutable ? ImmutableUri(path) : path;
+    if (immutable) flags |= SQLITE_OPEN_URI;
     sqlite3* db = nullptr;
-    int code =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     std::unique_ptr<StoreFile> file(new StoreFile(db, path));
     if (code != SQLITE_OK) {
         file->Note(code);
@@ -53,28 +93,121 @@ std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path,
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Closing checkpoints the write-ahead log into the file, which would change a
-    // damaged file before it is moved aside; so only once the file proves good.
+    // file that is damaged or not ours to write; so only once the file proves good.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return file;
+}
+
+std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, bool mayWrite,
+                                           std::map<std::string, int>& values, Failure& failure) {
+    std::unique_ptr<StoreFile> file = OpenToWrite(path, mayWrite, values, failure);
+    // Out of reach for writing, say on a full disk, the player's values may still be read;
+    // a file another program is writing is not read behind its back.
+    if (!file && failure.problem == Problem::Unavailable && !failure.busy) {
+        Failure read;
+        std::map<std::string, int> found;
+        ReadImmutable(path, found, read);
+        if (read.problem == Problem::ReadOnly) values = std::move(found);
+    }
+    return file;
+}
+
+void StoreFile::ReadImmutable(const std::string& path, std::map<std::string, int>& values,
+                              Failure& failure) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    std::string why = failure.reason;
+    std::unique_ptr<StoreFile> file = Connect(path, false, true, failure);
+    if (file) file->ReadWithoutWriting(values, failure, why);
+}
+
+std::unique_ptr<StoreFile> StoreFile::OpenToWrite(const std::string& path, bool mayWrite,
+                                                  std::map<std::string, int>& values,
+                                                  Failure& failure) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    bool exists = fs::exists(path, error);
+    if (exists && !fs::is_regular_file(path, error)) {
+        failure = {"it is no file", Problem::Damaged};
+        return nullptr;
+    }
+    std::string readOnly;
+    if (!mayWrite)
+        readOnly = "its folder takes no new files";
+    else if (!IsWritable(path))
+        readOnly = "it is read-only";
+    if (!readOnly.empty() && !exists) {
+        failure = {"it is missing and " + readOnly, Problem::Unavailable};
+        return nullptr;
+    }
+    std::unique_ptr<StoreFile> file = Connect(path, readOnly.empty(), false, failure);
+    if (!file) return nullptr;
+    // SQLite quietly falls back to read-only when the file is not writable.
+    if (readOnly.empty() && sqlite3_db_readonly(file->db_, "main") == 1)
+        readOnly = "it cannot be written";
+    if (!readOnly.empty()) {
+        file->ReadWithoutWriting(values, failure, readOnly);
+        // A file in write-ahead-log mode needs an index file beside it to be read, which a
+        // folder that takes no new files can't hold.
+        if (failure.problem == Problem::Unavailable && !failure.busy) {
+            failure.reason = readOnly;
+            ReadImmutable(path, values, failure);
+        }
+        return nullptr;
+    }
     std::map<std::string, int> stored;
-    if (!file->Check(failure) || !file->UseSchema(failure) || !file->Prepare(failure) ||
+    if (!file->Check(failure)) return nullptr;
+    Layout layout = file->ReadLayout();
+    if (layout == Layout::Newer) {
+        file->ReadWithoutWriting(values, failure, "");
+        return nullptr;
+    }
+    if (!file->UseSchema(layout, failure) || !file->Prepare(failure) ||
         !file->ReadAll(stored, failure)) {
         return nullptr;
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(file->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     values = std::move(stored);
     return file;
 }
 
-bool StoreFile::Check(Failure& failure) {
-    // SQLite quietly falls back to read-only when the file is not writable.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        failure.reason = "it cannot be written";
-        return false;
+void StoreFile::ReadWithoutWriting(std::map<std::string, int>& values, Failure& failure,
+                                   const std::string& why) {
+    if (!Check(failure)) return;
+    Layout layout = ReadLayout();
+    if (layout == Layout::Unreadable) {
+        Fail(failure, "cannot read its tables");
+        return;
     }
+    if (layout == Layout::Foreign) {
+        failure = {"it holds other tables than the store's", Problem::Damaged};
+        return;
+    }
+    failure = {why, Problem::ReadOnly};
+    if (layout == Layout::Newer) {
+        failure.reason = "its format version " + std::to_string(version_) +
+                         " is newer than this game's (" + std::to_string(kFormatVersion) + ")";
+    }
+    // A newer format may have another table; then there is nothing this game can read.
+    std::map<std::string, int> stored;
+    sqlite3_stmt* raw = nullptr;
+    if (layout != Layout::Empty &&
+        sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &raw, nullptr) == SQLITE_OK) {
+        selectAll_.reset(raw);
+        Failure unread;
+        if (!ReadAll(stored, unread)) stored.clear();
+    } else {
+        sqlite3_finalize(raw);
+    }
+    values = std::move(stored);
+}
+
+bool StoreFile::Check(Failure& failure) {
     std::vector<std::string> problems;
-    if (!Rows("PRAGMA quick_check", problems)) return Fail(failure, "cannot read it");
+    if (!Rows("PRAGMA integrity_check", problems)) return Fail(failure, "cannot read it");
     if (problems != std::vector<std::string>{"ok"}) {
-        failure.reason = "it fails the database check: " + (problems.empty() ? "" : problems[0]);
+        failure = {"it fails the database check: " + (problems.empty() ? "" : problems[0]),
+                   Problem::Damaged};
         return false;
     }
     return true;
@@ -86,19 +219,20 @@ StoreFile::Layout StoreFile::ReadLayout() {
     if (!Rows("SELECT sql FROM sqlite_schema", tables) || !Rows("PRAGMA user_version", version)) {
         return Layout::Unreadable;
     }
+    version_ = version.size() == 1 ? std::atoi(version[0].c_str()) : 0;
     if (tables.empty() && version == std::vector<std::string>{"0"}) return Layout::Empty;
+    if (version_ > kFormatVersion) return Layout::Newer;
     bool ours = tables == std::vector<std::string>{kTableSql} &&
                 version == std::vector<std::string>{std::to_string(kFormatVersion)};
     return ours ? Layout::Store : Layout::Foreign;
 }
 
-bool StoreFile::UseSchema(Failure& failure) {
-    // Looked at before anything is changed, so a file that is not ours is moved
-    // aside exactly as it was found.
-    Layout layout = ReadLayout();
+// The layout is looked at before anything is changed, so a file that is not ours is
+// moved aside exactly as it was found.
+bool StoreFile::UseSchema(Layout layout, Failure& failure) {
     if (layout == Layout::Unreadable) return Fail(failure, "cannot read its tables");
     if (layout == Layout::Foreign) {
-        failure.reason = "it holds other tables than the store's";
+        failure = {"it holds other tables than the store's", Problem::Damaged};
         return false;
     }
     // Every commit is synced to disk before SetInt returns: the game writes a few
@@ -258,6 +392,7 @@ bool StoreFile::Note(int code) {
 
 bool StoreFile::Fail(Failure& failure, const std::string& what) {
     failure.reason = what + ": " + lastError_;
+    failure.problem = IsDamage(lastCode_) ? Problem::Damaged : Problem::Unavailable;
     failure.busy = IsBusy(lastCode_);
     return false;
 }

@@ -13,15 +13,27 @@ namespace engine {
 
 class StoreFile {
 public:
+    enum class Problem {
+        // Busy, full, or out of reach for now: worth trying again later.
+        Unavailable,
+        // Fails the database check, or is no database of ours at all.
+        Damaged,
+        // Good to read but not to write: read-only, or of a newer format than this
+        // game's. Its values were read, and the file must stay exactly as it is.
+        ReadOnly,
+    };
     struct Failure {
         std::string reason;
-        // The file is locked by another process: healthy, just not ours to use now.
+        Problem problem = Problem::Unavailable;
+        // Unavailable because another program holds the file's lock.
         bool busy = false;
     };
 
     // Opens or creates the file at path, checks it and hands back every value in values.
-    // Null with failure filled in when the file cannot be used.
-    static std::unique_ptr<StoreFile> Open(const std::string& path,
+    // Null with failure filled in when the file cannot be written to; values are
+    // filled in then too when the problem is ReadOnly. With mayWrite false the file is
+    // only read, and a missing one is not created.
+    static std::unique_ptr<StoreFile> Open(const std::string& path, bool mayWrite,
                                            std::map<std::string, int>& values, Failure& failure);
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
@@ -40,13 +52,26 @@ public:
 
 private:
     StoreFile(sqlite3* db, std::string path);
+    static std::unique_ptr<StoreFile> OpenToWrite(const std::string& path, bool mayWrite,
+                                                  std::map<std::string, int>& values,
+                                                  Failure& failure);
+    // Reads the file as it stands, without locks or an index file beside it; failure's
+    // reason is kept as the reason the file is only read.
+    static void ReadImmutable(const std::string& path, std::map<std::string, int>& values,
+                              Failure& failure);
+    static std::unique_ptr<StoreFile> Connect(const std::string& path, bool mayWrite,
+                                              bool immutable, Failure& failure);
     bool Check(Failure& failure);
-    enum class Layout { Unreadable, Empty, Store, Foreign };
+    enum class Layout { Unreadable, Empty, Store, Newer, Foreign };
     Layout ReadLayout();
-    bool UseSchema(Failure& failure);
+    bool UseSchema(Layout layout, Failure& failure);
     bool CreateTable(Failure& failure);
     bool Prepare(Failure& failure);
     bool ReadAll(std::map<std::string, int>& values, Failure& failure);
+    // What can be read of a file that must not be written: the values, when its table
+    // is one this game can read.
+    void ReadWithoutWriting(std::map<std::string, int>& values, Failure& failure,
+                            const std::string& why);
     bool Exec(const char* sql);
     void RollBack();
     bool Rows(const char* sql, std::vector<std::string>& rows);
@@ -64,6 +89,7 @@ private:
     sqlite3* db_;
     std::string path_;
     int lastCode_ = 0;
+    int version_ = 0;  // the file's format version, as ReadLayout found it
     std::string lastError_;
     Statement selectAll_;
     Statement upsert_;

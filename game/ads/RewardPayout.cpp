@@ -8,7 +8,7 @@ namespace onet {
 
 void EndRewardedPause() {
     GlobalValue::isWatchVideoAds(true);
-    if (GameManager::Instance) GameManager::Instance->isPlaying = true;
+    if (GameManager::Instance) GameManager::Instance->ResumeClock();
 }
 
 void PaySwaps(int num, const engine::AudioClip& soundReward) {

@@ -8,7 +8,7 @@ namespace onet {
 
 void PaySwaps(int num, const engine::AudioClip& soundReward);
 void PayHints(int num, const engine::AudioClip& soundReward);
-// Marks the video as watched and lets the clock run again.
+// Marks the video as watched and lets the clock run again, unless the game is paused or over.
 void EndRewardedPause();
 
 }  // namespace onet

@@ -33,6 +33,8 @@ void VidroAds::OnDestroy() {
 
 void VidroAds::ShowRewardVideo(const std::string& typeBtton) {
     nameButton = typeBtton;
+    // The video pays what this offer promised, whichever offer was opened since.
+    instance = this;
     if (PlexaController::instance) PlexaController::instance->ShowRewardedAd();
 }
 
@@ -57,7 +59,7 @@ void VidroAds::AddHints(int num) {
 
 void VidroAds::AddTime(int time) {
     GameManager* gm = GameManager::Instance;
-    if (!gm) return;
+    if (!gm || gm->GameEnded()) return;
     gm->Timer = static_cast<float>(time);
     gm->time = 0;
     SoundManager::PlaySfx(soundReward);
@@ -68,7 +70,7 @@ void VidroAds::AddTime(int time) {
 }
 
 void VidroAds::CloseMenuAds() {
-    if (GameManager::Instance) GameManager::Instance->isPlaying = true;
+    if (GameManager::Instance) GameManager::Instance->ResumeClock();
 }
 
 void VidroAds::NoAddTimeButton() {

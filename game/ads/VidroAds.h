@@ -1,7 +1,7 @@
 #pragma once
 // The play screen's video offers: a watch button asks the ad controller for a
-// rewarded video, and when one has been watched the VidroAds that started last
-// pays out swaps, hints or a fresh time limit, chosen by its object's name and
+// rewarded video, and when one has been watched the VidroAds whose button started
+// it pays out swaps, hints or a fresh time limit, chosen by its object's name and
 // by the name its last watch button passed.
 #include <string>
 

@@ -50,7 +50,7 @@ void VidroAdsPause::FinishVideoADS() {
 }
 
 void VidroAdsPause::CloseMenuAds() {
-    if (GameManager::Instance) GameManager::Instance->isPlaying = true;
+    if (GameManager::Instance) GameManager::Instance->ResumeClock();
 }
 
 }  // namespace onet

@@ -90,6 +90,8 @@ void HandleGameplay::Awake() {
     listFull.clear();
     onetItems.clear();
     GetObject()->GetComponentsInChildren(onetItems);
+    // Tiles take taps while they open: a pair linked before the layout freezes needs the pitch.
+    MeasureGeometry();
     EffectContainer = GetWorld()->AddRoot(std::make_unique<engine::Object>("EffectContainer"));
     rayProber_ = MakeRayProber(*GetWorld());
     cellProber_ = std::make_unique<CellProber>(grid_);
@@ -192,6 +194,8 @@ void HandleGameplay::BuildGrid() {
     if (tiles.size() >= 2) layoutPitch_ = engine::Distance(tiles[0]->Centre(), tiles[1]->Centre());
 }
 
+bool HandleGameplay::LayoutFrozen() const { return !gridLayout || !gridLayout->IsEnabled(); }
+
 engine::Vec2 HandleGameplay::CellCentre(int row, int column) const {
     float p = CellPitch();
     engine::Vec2 origin = distance2items > 0 ? minPoint : layoutOrigin_;
@@ -280,9 +284,11 @@ void HandleGameplay::MeasureGeometry() {
 
 engine::Routine HandleGameplay::disable() {
     co_await engine::Seconds(1.0);
-    if (gridLayout) gridLayout->Apply();
-    MeasureGeometry();
-    if (gridLayout) gridLayout->SetEnabled(false);
+    if (!LayoutFrozen()) {
+        gridLayout->Apply();
+        MeasureGeometry();
+        gridLayout->SetEnabled(false);
+    }
     SpawnEmptyObject();
     if (!FindAnyMove(true)) Swap();
 }
@@ -326,6 +332,8 @@ void HandleGameplay::ShowupOnet() {
 }
 
 void HandleGameplay::RemoveOnet(OnetItem* item) {
+    // The other tiles keep their cells: a live layout would close the gap once this one is gone.
+    if (!LayoutFrozen()) gridLayout->SetEnabled(false);
     // A link at rest frees two cells: follow it in place rather than reading every tile again.
     bool current = GridIsCurrent();
     onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), item), onetItems.end());

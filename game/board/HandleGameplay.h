@@ -79,6 +79,8 @@ public:
     // The cell a point is nearest to (outside the grid for points in the ring or beyond).
     void NearestCell(engine::Vec2 p, int& row, int& column) const;
     float CellPitch() const { return distance2items > 0 ? distance2items : layoutPitch_; }
+    // The layout no longer moves the tiles: one second after the board starts, or once a tile left.
+    bool LayoutFrozen() const;
 
     void RemoveOnet(OnetItem* item);
     void ShowupOnet();

@@ -151,8 +151,9 @@ void HandleGameplay::CheckAvailableItems() { StartRoutine(CheckAvailableItemCo()
 
 engine::Routine HandleGameplay::CheckAvailableItemCo() {
     co_await engine::Seconds(1.0);
-    if (onetItems.empty()) co_return;
-    if (!AnyMoveLeft() && GameManager::Instance) GameManager::Instance->CantLink();
+    if (onetItems.empty() || !GameManager::Instance) co_return;
+    if (!AnyPictureTwice(onetItems)) GameManager::Instance->NoPairsLeft();
+    else if (!AnyMoveLeft()) GameManager::Instance->CantLink();
 }
 
 bool HandleGameplay::FindAnyMove(bool logNames) {

@@ -70,6 +70,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::Pause() {
+    if (GameEnded()) return;
     State = GameState::Pause;
     Broadcast([](IListener& l) { l.IPause(); });
 }
@@ -77,6 +78,14 @@ void GameManager::Pause() {
 void GameManager::UnPause() {
     State = GameState::Playing;
     Broadcast([](IListener& l) { l.IUnPause(); });
+}
+
+bool GameManager::GameEnded() const {
+    return State == GameState::GameOver || State == GameState::GameSuccess || lostToWrongPick_;
+}
+
+void GameManager::ResumeClock() {
+    if (State != GameState::Pause && !GameEnded()) isPlaying = true;
 }
 
 void GameManager::Success() {
@@ -88,7 +97,10 @@ void GameManager::Success() {
 
 void GameManager::WrongLink() {
     HandleGameplay* board = HandleGameplay::Instance;
-    if (!board || board->Mode != GameMode::NoMistake) return;
+    if (!board || board->Mode != GameMode::NoMistake || GameEnded()) return;
+    // The level is lost: the clock stops, so no time-out offer comes over the panel.
+    lostToWrongPick_ = true;
+    isPlaying = false;
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
 }
 
@@ -98,6 +110,18 @@ void GameManager::CantLink() {
         return;
     }
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
+    EndStuckGame();
+}
+
+// A board that can never be cleared ends as a stuck one with no swap left, without
+// spending any: offering swaps would only leave the player waiting out the clock.
+void GameManager::NoPairsLeft() {
+    if (GameEnded()) return;
+    if (MenuManager::Instance) MenuManager::Instance->ShowNoPairsLeft();
+    EndStuckGame();
+}
+
+void GameManager::EndStuckGame() {
     Broadcast([](IListener& l) { l.IGameOver(); });
     GlobalValue::ResetMode(GameMode);
     isPlaying = false;

@@ -42,12 +42,20 @@ public:
     static void Describe(engine::Schema<GameManager>& s);
 
     void StartGame();
+    // Does nothing once the game is over or won: the pause toggle would bring it back to life.
     void Pause();
     void UnPause();
+    // Won, lost, or lost to a wrong pick on a no-mistake board, whose state stays Playing
+    // while its panel comes up.
+    bool GameEnded() const;
+    // The clock runs again after an offer or a payout, unless the game is paused or has ended.
+    void ResumeClock();
 
     void Success();
     void WrongLink();
     void CantLink();
+    // The tiles in play hold no two of one picture: no swap can ever make a move.
+    void NoPairsLeft();
     void OutOfTime();
     void Home();
     void Next();
@@ -70,10 +78,12 @@ private:
     template <class F>
     void Broadcast(F notify);
     void SaveLevel();
+    void EndStuckGame();
     engine::Routine LoadHome();
     engine::Routine LoadRestart();
 
     std::vector<engine::Handle<engine::Component>> listeners;
+    bool lostToWrongPick_ = false;
 };
 
 }  // namespace onet

@@ -37,16 +37,18 @@ void GameMode_Classic::Start() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     const std::string& name = GameModeName;
-    gm->BestScore = GlobalValue::HighScore(name);
-    gm->Score = GlobalValue::CurrentScore(name);
+    // A store written by hand or by another build may hold anything: a level outside
+    // the set is played and shown as its first or last, and no count goes below 0.
+    gm->BestScore = std::max(0, GlobalValue::HighScore(name));
+    gm->Score = std::max(0, GlobalValue::CurrentScore(name));
     gm->GameMode = name;
     gm->Message = Message;
-    gm->CurrentLevel = GlobalValue::Reach(name);
     gm->TotalLevel = static_cast<int>(Levels.size());
+    gm->CurrentLevel = std::clamp(GlobalValue::Reach(name), 1, std::max(1, gm->TotalLevel));
     // A mode at level 1 always starts with this set's own allowance.
-    bool firstLevel = GlobalValue::Reach(name) == 1;
-    gm->HintLeft = firstLevel ? Hint : GlobalValue::HINT(name);
-    gm->SwapLeft = firstLevel ? Swap : GlobalValue::SWAP(name);
+    bool firstLevel = gm->CurrentLevel == 1;
+    gm->HintLeft = firstLevel ? Hint : std::max(0, GlobalValue::HINT(name));
+    gm->SwapLeft = firstLevel ? Swap : std::max(0, GlobalValue::SWAP(name));
     CheckLevel();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/GUI_STARTGAME.h"
 
+#include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 
 namespace onet {
@@ -23,7 +24,8 @@ std::string PlayerModeName(const std::string& levelSet) {
 void GUI_STARTGAME::Describe(engine::Schema<GUI_STARTGAME>& s) {
     s.Field("mode", &GUI_STARTGAME::mode)
         .Field("level", &GUI_STARTGAME::level)
-        .Field("message", &GUI_STARTGAME::message);
+        .Field("message", &GUI_STARTGAME::message)
+        .Field("rules", &GUI_STARTGAME::rules);
 }
 
 void GUI_STARTGAME::OnEnable() {
@@ -33,6 +35,9 @@ void GUI_STARTGAME::OnEnable() {
     if (mode) mode->text = PlayerModeName(gm->GameMode);
     if (level) level->text = "Level: " + std::to_string(gm->CurrentLevel);
     if (message) message->text = gm->Message;
+    const HandleGameplay* board = HandleGameplay::Instance;
+    const bool bombs = board && (board->Mode == GameMode::Explosion || board->Mode == GameMode::TimeChallenge);
+    if (rules) rules->SetActive(bombs);
 }
 
 }  // namespace onet

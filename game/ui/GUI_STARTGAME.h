@@ -1,5 +1,6 @@
 #pragma once
-// The start panel: names the mode, the level and the set's message before play begins.
+// The start panel: names the mode, the level and the set's message before play begins,
+// and on the arcade boards with bombs what a lock and a bomb do.
 #include "engine/core/Component.h"
 #include "engine/data/Schema.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@ public:
     engine::Text* mode = nullptr;
     engine::Text* level = nullptr;
     engine::Text* message = nullptr;
+    engine::Object* rules = nullptr;  // what locks and bombs do, on boards that deal them
 
     static void Describe(engine::Schema<GUI_STARTGAME>& s);
 

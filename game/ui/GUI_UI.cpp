@@ -52,7 +52,7 @@ void GUI_UI::Update(float) {
     Write(hint, gm->HintLeft);
     Write(swapPause, gm->SwapLeft);
     Write(swap, gm->SwapLeft);
-    if (gm->State != GameState::Playing) return;
+    if (gm->State != GameState::Playing || gm->GameEnded()) return;
     time = gm->time;
     if (time <= 0) return;  // the clock has not started
     if (timerBar) {

@@ -38,6 +38,7 @@ void MenuManager::Describe(engine::Schema<MenuManager>& s) {
         .Field("GUI_VideoAdsHints", &MenuManager::GUI_VideoAdsHints)
         .Field("Loading", &MenuManager::Loading)
         .Field("swapCantLinkUI", &MenuManager::swapCantLinkUI)
+        .Field("noPairsReason", &MenuManager::noPairsReason)
         .Field("Music", &MenuManager::Music)
         .Field("musicOn", &MenuManager::musicOn)
         .Field("musicOff", &MenuManager::musicOff)
@@ -73,7 +74,7 @@ void MenuManager::Awake() {
     Show(GUI_StartUI, false);
     Show(GUI_UI, true);
     for (engine::Object* panel : {GUI_Success, GUI_Pause, GUI_OutOfSwap, GUI_ShowRunOutOfTime, GUI_CantLinkItems,
-                                  GUI_WIN, GUI_VideoAdsLives, GUI_VideoAdsHints, Loading})
+                                  GUI_WIN, GUI_VideoAdsLives, GUI_VideoAdsHints, Loading, noPairsReason})
         Show(panel, false);
 }
 
@@ -102,6 +103,11 @@ void MenuManager::ShowCantLinkBoard() {
 void MenuManager::ShowRunOutOfSwap() {
     StartRoutine(DelayShowRunOutOfSwap());
     AskBanner();
+}
+
+void MenuManager::ShowNoPairsLeft() {
+    Show(noPairsReason, true);
+    ShowRunOutOfSwap();
 }
 
 void MenuManager::ShowRunOutOfTime() {

@@ -27,6 +27,7 @@ public:
     engine::Object* GUI_VideoAdsHints = nullptr;
     engine::Object* Loading = nullptr;
     engine::Text* swapCantLinkUI = nullptr;
+    engine::Object* noPairsReason = nullptr;  // on GUI_OutOfSwap: why a board can't be cleared
     engine::Image* Music = nullptr;
     engine::Sprite musicOn, musicOff;
     engine::Image* Sound = nullptr;
@@ -37,6 +38,8 @@ public:
     void FinishInit();
     void ShowCantLinkBoard();
     void ShowRunOutOfSwap();
+    // The out-of-swap panel, saying that no pairs can be made.
+    void ShowNoPairsLeft();
     void ShowRunOutOfTime();
     void ShowVideoAdsPanel();
     void ShowVideoAdsHints();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +16,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -118,10 +122,28 @@ protected:
         return found;
     }
 
+    // A store file holding a player's progress, closed again.
+    void SaveProgress() const {
+        auto store = Store::Open(dataDir_);
+        store->SetInt("ClassicEasyReach", 4);
+        store->SetInt("ClassicEasySWAP", 3);
+    }
+    const Values progress_ = {{"ClassicEasyReach", 4}, {"ClassicEasySWAP", 3}};
+
     fs::path tmp_;
     std::string dataDir_;
     fs::path filePath_;
 };
+
+// A store gives up on an unreachable file for at least this long before trying again.
+void WaitToTryAgain() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+}
+
+size_t CountContaining(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; }));
+}
 
 TEST_F(StoreTest, ValuesSurviveCloseAndReopen) {
     std::string nested = (tmp_ / "a" / "b" / "c").string();
@@ -261,12 +283,6 @@ const Damage kDamages[] = {
      }},
     {"OtherProgramsDatabase",
      [](const fs::path& path) { RunSql(path, "CREATE TABLE scores(name TEXT, points REAL)"); }},
-    {"StoreOfAnotherFormat",
-     [](const fs::path& path) {
-         RunSql(path,
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-                "PRAGMA user_version=9");
-     }},
     {"CorruptedPages", [](const fs::path& path) { WriteBytes(path, Corrupted(path)); }},
     {"GarbageBesideALiveLog", GarbageBesideALiveLog},
     {"Folder", [](const fs::path& path) { fs::create_directory(path); }},
@@ -433,6 +449,201 @@ TEST_F(StoreTest, FileRemovedWhileOpenIsWrittenAnew) {
     EXPECT_FALSE(store->InMemory());
     store.reset();
     EXPECT_EQ(Store::Open(dataDir_)->All(), (Values{{"a", 1}, {"b", 2}}));
+}
+
+// Good files the game may read but must not write: read and used, changes kept in
+// memory with one error line, and the file left byte for byte as it was.
+struct KeptFile {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* says;
+    bool readable;  // its values can be read
+};
+
+void PrintTo(const KeptFile& kept, std::ostream* out) {
+    *out << kept.name;
+}
+
+const KeptFile kKeptFiles[] = {
+    {"ReadOnlyFile", [](const fs::path& file) { fs::permissions(file, fs::perms(0444)); },
+     "read-only", true},
+    {"NewerFormat", [](const fs::path& file) { RunSql(file, "PRAGMA user_version=9"); }, "newer",
+     true},
+    {"NewerFormatWithMoreTables",
+     [](const fs::path& file) {
+         RunSql(file, "CREATE TABLE achievements(name TEXT); PRAGMA user_version=2");
+     },
+     "newer", true},
+    {"NewerFormatWithAnotherTable",
+     [](const fs::path& file) {
+         RunSql(file, "ALTER TABLE prefs RENAME TO settings; PRAGMA user_version=3");
+     },
+     "newer", false},
+};
+
+class KeptFileTest : public StoreTest, public ::testing::WithParamInterface<KeptFile> {};
+
+TEST_P(KeptFileTest, IsReadAndLeftAsItWas) {
+    SaveProgress();
+    GetParam().make(filePath_);
+    const std::string bytes = ReadBytes(filePath_);
+    LogCapture capture;
+    {
+        auto store = Store::Open(dataDir_);
+        EXPECT_EQ(store->All(), GetParam().readable ? progress_ : Values{});
+        store->SetInt("ClassicEasyReach", 5);
+        store->DeleteKey("ClassicEasySWAP");
+        store->DeleteAll();
+        store->SetInt("ClassicEasyHINT", 1);
+        EXPECT_EQ(store->All(), (Values{{"ClassicEasyHINT", 1}})) << "changes live on in memory";
+    }
+    EXPECT_EQ(CountContaining(capture.Errors(), filePath_.string()), 1u)
+        << ::testing::PrintToString(capture.Errors());
+    EXPECT_TRUE(AnyContains(capture.Errors(), {filePath_.string(), GetParam().says}));
+    EXPECT_TRUE(ReadBytes(filePath_) == bytes) << "the file was changed";
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, KeptFileTest, ::testing::ValuesIn(kKeptFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A player's file that the game's user may not write, in a folder it may not write
+// either: the game runs as another user than the one who owns them.
+TEST_F(StoreTest, FileOfAnotherUserIsReadAndLeftAsItWas) {
+    if (geteuid() != 0) GTEST_SKIP() << "becoming another user needs root";
+    SaveProgress();
+    fs::permissions(tmp_, fs::perms(0755));
+    fs::permissions(dataDir_, fs::perms(0755));
+    fs::permissions(filePath_, fs::perms(0644));
+    const std::string bytes = ReadBytes(filePath_);
+    const std::string dataDir = dataDir_;
+    ChildEnd end = RunInChild([&]() -> std::string {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) return "cannot become another user";
+        LogCapture capture;
+        auto store = Store::Open(dataDir);
+        if (store->All() != progress_)
+            return "not read: " + ::testing::PrintToString(capture.Errors());
+        store->SetInt("ClassicEasyReach", 5);
+        if (store->GetInt("ClassicEasyReach", 0) != 5) return "lost in memory";
+        if (CountContaining(capture.Errors(), dataDir) != 1)
+            return ::testing::PrintToString(capture.Errors());
+        return "";
+    });
+    ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status;
+    EXPECT_EQ(end.report, "");
+    EXPECT_TRUE(ReadBytes(filePath_) == bytes) << "the file was changed";
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+// Another copy of the game holds the file's lock when this one starts and lets go later.
+TEST_F(StoreTest, FileLockedAtStartIsUsedOnceReleasedWithWhatWasWrittenMeanwhile) {
+    SaveProgress();
+    int toHolder[2], fromHolder[2];
+    ASSERT_EQ(pipe(toHolder), 0);
+    ASSERT_EQ(pipe(fromHolder), 0);
+    pid_t holder = fork();
+    if (holder == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(filePath_.c_str(), &other);
+        char held = sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                                 nullptr, nullptr) == SQLITE_OK
+                        ? 'y'
+                        : 'n';
+        char release = 0;
+        if (write(fromHolder[1], &held, 1) != 1 || read(toHolder[0], &release, 1) != 1) _exit(1);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(fromHolder[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    const std::string bytes = ReadBytes(filePath_);
+    LogCapture capture;
+    auto store = Store::Open(dataDir_);
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(AnyContains(capture.Errors(), {filePath_.string(), "in use"}));
+    store->SetInt("ClassicEasySWAP", 7);
+    store->SetInt("ClassicEasyHINT", 2);
+    EXPECT_TRUE(store->InMemory()) << "tried again too soon";
+    EXPECT_TRUE(ReadBytes(filePath_) == bytes);
+
+    char release = 'r';
+    ASSERT_EQ(write(toHolder[1], &release, 1), 1);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    WaitToTryAgain();
+    store->SetInt("ClassicEasyHINT", 3);
+    EXPECT_FALSE(store->InMemory());
+    const Values merged = {{"ClassicEasyHINT", 3}, {"ClassicEasyReach", 4}, {"ClassicEasySWAP", 7}};
+    EXPECT_EQ(store->All(), merged) << "the file's progress under what was written meanwhile";
+    store.reset();
+    EXPECT_EQ(Store::Open(dataDir_)->All(), merged);
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+TEST_F(StoreTest, FolderOutOfReachAtStartIsUsedOnceItCanBe) {
+    WriteBytes(tmp_ / "later", "x");
+    const std::string dataDir = (tmp_ / "later" / "data").string();
+    auto store = Store::Open(dataDir);
+    EXPECT_TRUE(store->InMemory());
+    store->SetInt("ClassicEasyReach", 2);
+    store->DeleteAll();
+    store->SetInt("ClassicEasySWAP", 1);
+    fs::remove(tmp_ / "later");
+    WaitToTryAgain();
+    store->SetInt("ClassicEasyHINT", 5);
+    EXPECT_FALSE(store->InMemory());
+    store.reset();
+    EXPECT_EQ(Store::Open(dataDir)->All(),
+              (Values{{"ClassicEasyHINT", 5}, {"ClassicEasySWAP", 1}}));
+}
+
+// A real full disk: a small memory file system, mounted where only a child process sees it.
+TEST_F(StoreTest, FullDiskKeepsTheFileInPlaceAndSavesOnceThereIsRoom) {
+    const fs::path disk = tmp_ / "disk";
+    fs::create_directory(disk);
+    const std::string dataDir = (disk / "data").string();
+    const fs::path file = disk / "data" / "prefs.sqlite";
+    ChildEnd end = RunInChild([&]() -> std::string {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0)
+            return "skip: cannot mount a small file system here";
+        {
+            auto store = Store::Open(dataDir);
+            store->SetInt("ClassicEasyReach", 4);
+        }
+        {
+            std::ofstream filler(disk / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), block.size())) {
+            }
+        }
+        const std::string bytes = ReadBytes(file);
+        LogCapture capture;
+        auto store = Store::Open(dataDir);
+        store->SetInt("ClassicEasySWAP", 7);
+        if (store->GetInt("ClassicEasyReach", 0) != 4 || store->GetInt("ClassicEasySWAP", 0) != 7)
+            return "lost in memory";
+        if (capture.Errors().empty()) return "no error line for a full disk";
+        if (ReadBytes(file) != bytes) return "the file changed on a full disk";
+        for (const auto& entry : fs::directory_iterator(disk / "data"))
+            if (entry.path().filename().string().find("broken") != std::string::npos)
+                return "moved aside: " + ::testing::PrintToString(capture.Errors());
+        fs::remove(disk / "filler");
+        WaitToTryAgain();
+        store->SetInt("ClassicEasyHINT", 2);
+        store.reset();
+        Values saved = Store::Open(dataDir)->All();
+        Values want = {{"ClassicEasyHINT", 2}, {"ClassicEasyReach", 4}, {"ClassicEasySWAP", 7}};
+        if (saved != want) return "saved " + ::testing::PrintToString(saved);
+        return "";
+    });
+    if (end.report.rfind("skip:", 0) == 0) GTEST_SKIP() << end.report;
+    ASSERT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0) << end.status;
+    EXPECT_EQ(end.report, "");
 }
 
 TEST(ActiveStore, FallsBackToOneInMemoryStore) {

@@ -123,7 +123,7 @@ TEST_F(VidroAdsTest, BoughtTimeIsExactly201sAndTheNextOverrunEndsTheGame) {
     EXPECT_FALSE(offer->GetObject()->ActiveSelf());
 }
 
-TEST_F(VidroAdsTest, TheVidroAdsThatStartedLastPaysWhicheverButtonWasPressed) {
+TEST_F(VidroAdsTest, TheOfferWhoseButtonStartedTheVideoPays) {
     AddGame();
     VidroAds* swaps = AddOffer("WatchVideoSwap");
     Frame();
@@ -135,14 +135,14 @@ TEST_F(VidroAdsTest, TheVidroAdsThatStartedLastPaysWhicheverButtonWasPressed) {
     ASSERT_TRUE(ads_->Showing().has_value());
     ads_->End(engine::AdEnd::Finished);
     Frame();
-    EXPECT_EQ(gm_->SwapLeft, 0);
-    EXPECT_EQ(gm_->HintLeft, 1) << "the payout follows VidroAds.instance";
+    EXPECT_EQ(gm_->SwapLeft, 1) << "the swap offer's button started the video, though the hint offer started last";
+    EXPECT_EQ(gm_->HintLeft, 0);
 
     Run(3);
     hints->ShowRewardVideo("HintsAddButton");
     ads_->End(engine::AdEnd::Skipped);
     Frame();
-    EXPECT_EQ(gm_->HintLeft, 1) << "a skipped video pays nothing";
+    EXPECT_EQ(gm_->HintLeft, 0) << "a skipped video pays nothing";
 }
 
 TEST_F(VidroAdsTest, WithoutAnAdControllerAWatchButtonOnlyRemembersItsName) {

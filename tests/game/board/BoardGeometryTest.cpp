@@ -140,7 +140,7 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
             "");
         HandleGameplay& board = w.Board();
-        EXPECT_EQ(board.distance2items, 0) << "not measured before the first second";
+        EXPECT_GT(board.distance2items, 0) << "measured when the grid is built";
         w.Step(1.05);
         EXPECT_TRUE(w.Log().Contains("Tile0")) << "the first move check names the tiles it asks";
         w.Manager().StartGame();

@@ -106,7 +106,7 @@ TEST(Swap, TwoTilesOfOnePictureEndAfterTheFirstDeal) {
 }
 
 // A locked tile left as the last of its picture: nothing on the board can ever link.
-TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckReportsIt) {
+TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
     BoardSession s;
     s.Play();
     std::vector<std::string> rows(10, "......");
@@ -120,7 +120,9 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckReportsIt) {
     EXPECT_EQ(NamesLogged(s), 0) << "no deal can have a move, so none is looked for";
     EXPECT_EQ(s.Board().onetItems.size(), 1u);
     s.Seconds(1.1);
-    EXPECT_TRUE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf()) << "the check after the link reports it";
+    EXPECT_FALSE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf()) << "no swap can help, so none is offered";
+    EXPECT_EQ(s.Game().State, GameState::GameOver) << "the check after the link ends the game";
+    EXPECT_EQ(s.Game().SwapLeft, 2);
 }
 
 // Free runs that meet nothing stop after twenty cells, so on a grid wider and taller than

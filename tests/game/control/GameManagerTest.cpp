@@ -80,11 +80,22 @@ TEST_F(Controller, PauseTwiceNestsTheResumeInsideTheSecondBroadcast) {
 TEST_F(Controller, PauseWhileTheClockIsStoppedResumes) {
     gm->StartGame();
     gm->isPlaying = false;
-    gm->State = GameState::GameOver;
     gm->Pause();
     EXPECT_EQ(gm->State, GameState::Playing);
     EXPECT_TRUE(gm->isPlaying);
     EXPECT_FALSE(PausePanel());
+}
+
+TEST_F(Controller, PauseDoesNothingOnceTheGameIsOverOrWon) {
+    for (GameState over : {GameState::GameOver, GameState::GameSuccess}) {
+        gm->StartGame();
+        gm->isPlaying = false;
+        gm->State = over;
+        gm->Pause();
+        EXPECT_EQ(gm->State, over);
+        EXPECT_FALSE(gm->isPlaying);
+        EXPECT_FALSE(PausePanel());
+    }
 }
 
 TEST_F(Controller, SecondStartGameGathersAgainAndTellsEveryoneAgain) {

@@ -122,7 +122,7 @@ TEST(LevelSet, LevelOneGrantsTheSetsOwnHintsAndSwapsWhateverIsStored) {
     }
 }
 
-TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
+TEST(LevelSet, AStoredLevelOutsideTheSetIsPlayedAndShownAsItsFirstOrLast) {
     struct Case {
         int stored;
         size_t board;  // position in Levels
@@ -138,7 +138,8 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
                           {2, 1},
                           {static_cast<int>(last) + 1, last},
                           {static_cast<int>(last) + 2, last},
-                          {999, last}};
+                          {999, last},
+                          {1000000, last}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         play.Store().SetInt("Arcade NoMistakeReach", c.stored);
@@ -147,9 +148,25 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsClampedToItsEnds) {
         GameMode_Classic& set = ActiveSet(play);
         ASSERT_EQ(ActiveBoards(play).size(), 1u);
         EXPECT_EQ(ActiveBoards(play)[0], set.Levels[c.board]);
-        EXPECT_EQ(play.Game().CurrentLevel, c.stored)
-            << "the level number itself is kept as stored";
+        EXPECT_EQ(play.Game().CurrentLevel, static_cast<int>(c.board) + 1)
+            << "shown as the level played";
+        EXPECT_EQ(play.Store().GetInt("Arcade NoMistakeReach", 0), c.stored)
+            << "the store is only read";
     }
+}
+
+TEST(LevelSet, AStoredCountBelowZeroReadsAsZero) {
+    PlaySession play;
+    ASSERT_TRUE(play.Started());
+    play.Store().SetInt("Classic EasyReach", 3);
+    for (const char* suffix : {"HINT", "SWAP", "CurrentScore", "HighScore"})
+        play.Store().SetInt(std::string("Classic Easy") + suffix, -7);
+    play.Load("ClassicEasy");
+    play.Frames(1);
+    EXPECT_EQ(play.Game().HintLeft, 0);
+    EXPECT_EQ(play.Game().SwapLeft, 0);
+    EXPECT_EQ(play.Game().Score, 0);
+    EXPECT_EQ(play.Game().BestScore, 0);
 }
 
 TEST(LevelSet, EverySetStartsSwitchedOffBeforeItsOwnStart) {
