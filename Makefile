@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan-test clean
+.PHONY: deps configure build run test bench asan-test web serve-web web-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -28,5 +28,20 @@ bench: build
 asan-test:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DONET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
 
+# The browser build into build-web/, served on this machine for a local browser.
+web: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) bash scripts/build-web
+
+PORT ?= 8080
+HOST ?= 127.0.0.1
+serve-web:
+	@test -f build-web/index.html || { echo "no build-web/ yet: run make web"; exit 1; }
+	@echo "onet on http://$(HOST):$(PORT)/"
+	python3 -m http.server $(PORT) --bind $(HOST) --directory build-web
+
+# The browser build played in headless Chromium on a phone-sized page.
+web-test: web
+	@bash tests/web/run
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

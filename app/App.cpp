@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/GameSession.h"
 #include "app/Options.h"
@@ -73,12 +74,13 @@ int RunApp(int argc, char** argv) {
         std::fputs("onet: no display; use --headless for a run without a window\n", stderr);
         return 1;
     }
-    GameSession session(options);
-    if (!session.Start(error)) {
+    // On the heap: in a browser the frame loop goes on after this call is gone.
+    auto session = std::make_unique<GameSession>(options);
+    if (!session->Start(error)) {
         std::fprintf(stderr, "onet: %s\n", error.c_str());
         return 1;
     }
-    return options.headless ? RunHeadless(session) : RunWindow(session);
+    return options.headless ? RunHeadless(*session) : RunWindow(*session);
 }
 
 }  // namespace onet

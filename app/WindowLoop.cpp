@@ -11,6 +11,12 @@
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/web/PageHooks.h"
+#endif
+
 namespace onet {
 namespace {
 
@@ -94,12 +100,22 @@ int RunWindow(GameSession& session) {
         std::fprintf(stderr, "onet: no window (%s); try --headless\n", error.c_str());
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser calls one frame at a time, at the display's rate. The window,
+    // the loop and the session live on for as long as the page does.
+    ConnectToPage(session);
+    auto* loop = new WindowLoop(session, *window.release());
+    emscripten_set_main_loop_arg([](void* l) { static_cast<WindowLoop*>(l)->RunFrame(); }, loop, 0,
+                                 true);
+    return 0;
+#else
     WindowLoop loop(session, *window);
     while (loop.RunFrame()) {
         double wait = loop.TimeToNextFrame();
         if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
     }
     return 0;
+#endif
 }
 
 }  // namespace onet

@@ -199,6 +199,8 @@ void Store::Persist(const std::string& what, Change change) {
     if (!saved) {
         LogError("store: could not save " + what + " to " + Quoted(filePath_) + " (" +
                  file_->LastError() + "); keeping it in memory");
+    } else if (saved_) {
+        saved_();
     }
 }
 

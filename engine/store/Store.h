@@ -7,6 +7,7 @@
 // only out of reach (busy, full disk, folder not writable) is tried again on a
 // later save; a read-only one, or one of a newer format, is read and left as it is.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     // Every key and value, sorted by key.
     std::vector<std::pair<std::string, int>> All() const;
 
+    // Called after each change that reached the file (the browser build copies
+    // the file to the browser's storage then).
+    void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
+
     // True when nothing is written to disk.
     bool InMemory() const;
     // The file written to; empty when in memory.
@@ -66,6 +71,7 @@ private:
     std::map<std::string, int> values_;
     // A write failed: the file lacks some change, so the next write rewrites it whole.
     bool fileBehind_ = false;
+    std::function<void()> saved_;
     // Out of reach at start: tried again on a save, at most once a second, a bounded
     // number of times. The changes made meanwhile go over what the file holds.
     static constexpr int kMaxTries = 60;

@@ -171,6 +171,25 @@ TEST_F(StoreTest, FileUsesWriteAheadLog) {
     EXPECT_EQ(RunSql(filePath_, "PRAGMA journal_mode"), "wal");
 }
 
+TEST_F(StoreTest, EverySavedChangeIsAnnouncedOnceItIsInTheFile) {
+    auto store = Store::Open(dataDir_);
+    // What another program reading the file sees at each announcement.
+    std::vector<std::string> seen;
+    store->OnSaved(
+        [&] { seen.push_back(RunSql(filePath_, "SELECT group_concat(key) FROM prefs")); });
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->DeleteKey("a");
+    store->DeleteAll();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "a,b", "b", ""}));
+
+    int inMemory = 0;
+    auto memory = Store::OpenInMemory();
+    memory->OnSaved([&] { ++inMemory; });
+    memory->SetInt("a", 1);
+    EXPECT_EQ(inMemory, 0);
+}
+
 TEST_F(StoreTest, MissingKeyReadsDefaultAndDeletedKeyStaysGone) {
     {
         auto store = Store::Open(dataDir_);
