@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/ScreenshotPath.h"
+
 namespace onet {
 namespace {
 
@@ -70,8 +72,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             if (!value(v) || !ParseNumber(v, out.seconds) || out.seconds < 0)
                 return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
         } else if (arg == "--dt") {
-            if (!value(v) || !ParseNumber(v, out.dt) || out.dt <= 0 || out.dt > 1)
-                return "--dt needs a frame duration above 0 and at most 1 second, got \"" + v + "\"";
+            if (!value(v) || !ParseNumber(v, out.dt) || out.dt < kMinFrameSeconds || out.dt > 1)
+                return "--dt needs a frame duration from 0.0001 to 1 second, got \"" + v + "\"";
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file name (or - for standard input)";
             out.script = v;
@@ -83,6 +85,7 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             out.dataDir = v;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
+            if (std::string problem = ScreenshotPathProblem(v); !problem.empty()) return "--screenshot: " + problem;
             out.screenshot = v;
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return "--assets needs a folder";
@@ -91,6 +94,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             return "unknown option \"" + arg + "\" (see --help)";
         }
     }
+    if (out.seconds >= 0 && out.seconds / out.dt > static_cast<double>(kMaxRunFrames))
+        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) + " frames";
     if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
         return "--script, --seconds and --screenshot need --headless";
     return {};

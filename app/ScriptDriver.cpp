@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -71,12 +72,17 @@ Json ScriptDriver::Step(const Json& c) {
     std::string error;
     engine::World& world = session_.World();
     if (c.contains("frames")) {
-        auto frames = args::Whole(c, "frames", 0, 10'000'000, error);
+        auto frames = args::Whole(c, "frames", 0, kMaxRunFrames, error);
         if (!frames) return Fail(error);
         for (long long f = 0; f < *frames; ++f) session_.Step();
     } else {
         auto seconds = args::Number(c, "seconds", 0, 86'400, error);
         if (!seconds) return Fail(error + " (or give \"frames\")");
+        // However short the frames, one step ends: past the cap it is refused, not run.
+        double frames = std::ceil(*seconds / session_.Settings().dt);
+        if (frames > kMaxRunFrames)
+            return Fail("\"seconds\" would run " + std::to_string(static_cast<long long>(frames)) +
+                        " frames of --dt, more than the " + std::to_string(kMaxRunFrames) + " one step may run");
         double until = world.Time() + *seconds;
         // Frame time is a sum of steps; the slack keeps a whole number of frames from gaining one.
         while (world.Time() + 1e-9 < until) session_.Step();
@@ -193,10 +199,12 @@ Json ScriptDriver::Layout(const Json& c) {
             return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) + " pictures");
         std::vector<int> line;
         for (auto& v : row) {
-            if (!v.is_number_integer() || v.get<int>() < -1)
-                return Fail("row " + std::to_string(r) + ": pictures are whole numbers >= 0, or -1 for no tile");
-            line.push_back(v.get<int>());
-            removes = removes || v.get<int>() == -1;
+            auto id = args::WholeValue(v, -1, INT_MAX);
+            if (!id)
+                return Fail("row " + std::to_string(r) + ": pictures are whole numbers from 0 to " +
+                            std::to_string(INT_MAX) + ", or -1 for no tile");
+            line.push_back(static_cast<int>(*id));
+            removes = removes || *id == -1;
         }
         table.push_back(line);
     }
@@ -208,9 +216,9 @@ Json ScriptDriver::Layout(const Json& c) {
         for (auto& rc : c[key]) {
             if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() || !rc[1].is_number_integer())
                 return std::string("\"") + key + "\" entries are [row, col]";
-            int r = rc[0].get<int>(), k = rc[1].get<int>();
-            if (r < 0 || r >= rows || k < 0 || k >= cols) return std::string("\"") + key + "\": no cell " + rc.dump();
-            out.push_back({r, k});
+            auto r = args::WholeValue(rc[0], 0, rows - 1), k = args::WholeValue(rc[1], 0, cols - 1);
+            if (!r || !k) return std::string("\"") + key + "\": no cell " + rc.dump();
+            out.push_back({static_cast<int>(*r), static_cast<int>(*k)});
         }
         return {};
     };
@@ -283,7 +291,6 @@ Json ScriptDriver::Screenshot(const Json& c) {
     std::string error;
     auto path = args::Text(c, "path", error);
     if (!path) return Fail(error);
-    if (path->size() < 5 || path->substr(path->size() - 4) != ".png") return Fail("\"path\" must end in .png");
     if (!SaveScreenshot(session_, *path, error)) return Fail(error);
     return {{"ok", true}, {"path", *path}};
 }

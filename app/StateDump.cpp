@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "app/ScreenshotPath.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,8 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
 }
 
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+    error = ScreenshotPathProblem(path);
+    if (!error.empty()) return false;
     engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
     if (!canvas) return false;
     engine::DrawList list;

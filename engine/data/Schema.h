@@ -42,24 +42,21 @@ inline bool Fail(std::string& error, const std::string& expected, const Json& go
 template <class V>
 struct Codec;
 
+// A whole number that fits an int, or false with a message: a file's number never wraps.
+bool ReadInt(const Json& j, int& out, std::string& e);
+// A number that fits a float (finite, within its range), or false with a message.
+bool ReadFloat(const Json& j, float& out, std::string& e);
+
 template <>
 struct Codec<int> {
     static constexpr const char* kind = "a whole number";
-    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) {
-        if (!j.is_number_integer()) return Fail(e, kind, j);
-        out = j.get<int>();
-        return true;
-    }
+    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) { return ReadInt(j, out, e); }
     static Json Dump(const int& v) { return v; }
 };
 template <>
 struct Codec<float> {
     static constexpr const char* kind = "a number";
-    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) {
-        if (!j.is_number()) return Fail(e, kind, j);
-        out = j.get<float>();
-        return true;
-    }
+    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) { return ReadFloat(j, out, e); }
     static Json Dump(const float& v) { return v; }
 };
 template <>
@@ -82,6 +79,7 @@ struct Codec<std::string> {
     }
     static Json Dump(const std::string& v) { return v; }
 };
+// Between minCount and maxCount numbers that fit a float, into out.
 bool ReadNumbers(const Json& j, float* out, size_t minCount, size_t maxCount);
 template <>
 struct Codec<Vec2> {
@@ -162,8 +160,10 @@ struct Codec<E> {
             return false;
         }
         if (j.is_number_integer()) {
-            // Out-of-range numbers are kept: the game treats them as "any other value".
-            out = static_cast<E>(j.get<int>());
+            // Numbers past the names are kept: the game treats them as "any other value".
+            int value = 0;
+            if (!ReadInt(j, value, e)) return false;
+            out = static_cast<E>(value);
             return true;
         }
         return Fail(e, kind, j);
@@ -288,7 +288,9 @@ public:
     }
     Schema& Method(const std::string& name, void (T::*m)(int)) {
         info_.methods.push_back({name, ArgKind::Int, [m](Component& c, const Json& a) {
-                                     (static_cast<T&>(c).*m)(a.is_number() ? a.get<int>() : 0);
+                                     int value = 0;
+                                     std::string ignored;
+                                     (static_cast<T&>(c).*m)(codec::ReadInt(a, value, ignored) ? value : 0);
                                  }});
         return *this;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/gfx/SpriteNames.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/BoardRules.h"
@@ -73,6 +74,10 @@ std::string HandleGameplay::Validate() const {
     GridShape shape;
     if (!ShapeOf(matrixSize, rowItems, columnItem, sizeOfItem, shape))
         return "matrixSize must be Custom, Large, Medium or Small";
+    for (size_t k = 0; k < itemSprites.size(); ++k)
+        if (!engine::IsDrawableSpriteName(itemSprites[k].name))
+            return "itemSprites entry " + std::to_string(k) + ": \"" + itemSprites[k].name +
+                   "\" is not a picture (\"emoji:…\" or \"ui:NAME\")";
     return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());

@@ -166,6 +166,27 @@ TEST(Deal, BoardsOutsideTheLimitsAreRefusedAtReadTime) {
          "maxTypeOfItems must be at least 1, it is 0"},
         {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": []",
          "itemSprites is empty: a board needs at least one picture"},
+        // Grids past the tile limit, counted without wrapping.
+        {"\"rowItems\": 46341, \"columnItem\": 46341",
+         "the grid is too large: 46341 × 46341 = 2147488281 tiles, at most 10000"},
+        {"\"rowItems\": 65536, \"columnItem\": 65537",
+         "the grid is too large: 65536 × 65537 = 4295032832 tiles, at most 10000"},
+        {"\"rowItems\": 10000, \"columnItem\": 10000", "= 100000000 tiles, at most 10000"},
+        {"\"rowItems\": 101, \"columnItem\": 100", "= 10100 tiles, at most 10000"},
+        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 2, "
+         "\"ArcadeExplosionItemsLockedCouple\": 2147483647",
+         "2 pictures + 2147483647 locked pairs exceed half of its 16 tiles"},
+        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"ArcadeExplosionItems\": 2147483647",
+         "ArcadeExplosionItems may be at most 10000"},
+        // Pictures the renderer has no art for.
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:🍎\", \"x\"]",
+         "itemSprites entry 1: \"x\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"\"]",
+         "itemSprites entry 0: \"\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"ui:nothing\"]",
+         "itemSprites entry 0: \"ui:nothing\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:\"]",
+         "itemSprites entry 0: \"emoji:\" is not a picture"},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.fields);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -252,6 +253,27 @@ TEST_F(BadLevelData, ABoardBeyondTheDealLimitsIsRefusedInItsLevelFile) {
     std::string error = ReadSet("Odd");
     EXPECT_NE(error.find("Odd/Level01"), std::string::npos) << error;
     EXPECT_NE(error.find("must be even"), std::string::npos) << error;
+}
+
+TEST_F(BadLevelData, ABoardWhoseTilesAreBoardsIsRefusedWhenRead) {
+    // Every tile would be another board, dealing boards without end on the first frame.
+    std::string board;
+    {
+        std::ifstream in(fs::path(assets_.Path()) / "templates" / "Board.json");
+        board.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string tile = "\"onetObj\": \"Tile\"";
+    ASSERT_NE(board.find(tile), std::string::npos);
+    board.replace(board.find(tile), tile.size(), "\"onetObj\": \"Board\"");
+    std::ofstream(fs::path(assets_.Path()) / "templates" / "Board.json") << board;
+    WriteLevels("Boards", std::string(R"({"name": "Boards", "components": [
+      {"type": "GameMode_Classic", "Levels": ["Level01"]}], "children": [)") +
+                              kBoard + "]}");
+    std::string error = ReadSet("Boards");
+    EXPECT_NE(error.find("templates/Board.json: object \"Board\", field \"HandleGameplay.onetObj\""),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("template \"Board\" includes itself"), std::string::npos) << error;
 }
 
 TEST_F(BadLevelData, ThePickerNeedsALevelSetForEveryMode) {
