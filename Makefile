@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game itself: the tests, benchmarks and tools wait for `make build`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target onet
 	./$(BUILD)/onet $(ARGS)
 
 test: build

@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
 
 namespace onet {
 namespace {
@@ -109,8 +110,14 @@ int RunApp(int argc, char** argv) {
         std::printf("onet %s\n", ONET_VERSION);
         return 0;
     }
-    if (options.headless && (!options.script.empty() || !options.autoplay.mode.empty())) engine::SetLogEcho(false);
+    if (options.headless && (!options.script.empty() || !options.autoplay.mode.empty()))
+        engine::SetLogEcho(false);
     if (!options.autoplay.mode.empty()) return RunAutoplay(options);
+    // Before anything else starts (the sound card prints its own complaints).
+    if (!options.headless && !engine::HasDisplay()) {
+        std::fputs("onet: no display; use --headless for a run without a window\n", stderr);
+        return 1;
+    }
     // On the heap: in a browser the frame loop goes on after this call is gone.
     auto session = std::make_unique<GameSession>(options);
     if (!session->Start(error)) {

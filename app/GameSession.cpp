@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/AssetsFolder.h"
+
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
@@ -29,7 +31,7 @@ bool GameSession::Start(std::string& error) {
     if (options_.seed) engine::SeedRandom(*options_.seed);
     else engine::SeedRandomFromClock();
 
-    std::string assets = options_.assetsDir.empty() ? std::string(ONET_ASSETS_DIR) : options_.assetsDir;
+    std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         error = "the assets folder " + assets + " does not exist";
         return false;
@@ -71,6 +73,15 @@ bool GameSession::Start(std::string& error) {
         return false;
     }
     return true;
+}
+
+engine::SoftwareCanvas* GameSession::ScreenshotCanvas(std::string& error) {
+    int w = world_->WindowWidth(), h = world_->WindowHeight();
+    if (!screenshotCanvas_ || screenshotCanvas_->Width() != w || screenshotCanvas_->Height() != h) {
+        screenshotCanvas_.reset();
+        screenshotCanvas_ = engine::SoftwareCanvas::Create(w, h, error);
+    }
+    return screenshotCanvas_.get();
 }
 
 void GameSession::Step() { Step(options_.dt); }

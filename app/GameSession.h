@@ -12,6 +12,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/gfx/Screenshot.h"
 #include "engine/store/Store.h"
 
 namespace onet {
@@ -39,6 +40,10 @@ public:
     // What went wrong with the store while starting, for runs that don't echo the log.
     const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
+    // The canvas screenshots are drawn on, at the screen's size. It keeps its
+    // painted pictures and texts from one shot to the next; null (with
+    // `error` set) when it can't be made.
+    engine::SoftwareCanvas* ScreenshotCanvas(std::string& error);
 
     // Scene names are plain words: they become file names.
     static bool IsSceneName(const std::string& name);
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<engine::AudioBackend> audio_;
     std::shared_ptr<engine::SimulatedAds> ads_;
     std::vector<std::string> startErrors_;
+    std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;
     std::unique_ptr<engine::TemplateLibrary> templates_;
     std::unique_ptr<engine::World> world_;
 };

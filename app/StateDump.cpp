@@ -137,9 +137,12 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
     error = ScreenshotPathProblem(path);
     if (!error.empty()) return false;
+    engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
+    if (!canvas) return false;
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
-    return engine::SavePng(list, session.World().WindowWidth(), session.World().WindowHeight(), path, error);
+    canvas->Draw(list);
+    return canvas->SavePng(path, error);
 }
 
 }  // namespace onet

@@ -277,6 +277,9 @@ bool World::ReplaceScene(const std::string& name) {
         if (!r->survivesLoad) Destroy(r.get());
     FlushDestroyed();
     activeScene_ = name;
+    // Before the new objects wake, so the ones that set a rate keep theirs.
+    targetFrameRate_ = kDefaultFrameRate;
+    vsync_ = kDefaultVSync;
     for (auto& o : fresh) AddRoot(std::move(o));
     return true;
 }

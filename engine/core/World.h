@@ -111,7 +111,11 @@ public:
     const PixelBox& PlayArea() const { return playArea_; }
     int ScreenWidth() const { return playArea_.w; }
     int ScreenHeight() const { return playArea_.h; }
-    // Frame pacing: the window loop honours these.
+    // Frame pacing: the window loop honours these, never faster than the
+    // display refreshes. Every scene load goes back to the engine's default,
+    // so a scene that does not ask for a rate does not inherit the last one's.
+    static constexpr int kDefaultFrameRate = 60;
+    static constexpr bool kDefaultVSync = true;
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetVSync(bool on) { vsync_ = on; }
@@ -168,8 +172,8 @@ private:
     long frame_ = 0;
     int windowW_ = 1080, windowH_ = 1920;
     PixelBox playArea_{0, 0, 1080, 1920};
-    int targetFrameRate_ = 60;
-    bool vsync_ = true;
+    int targetFrameRate_ = kDefaultFrameRate;
+    bool vsync_ = kDefaultVSync;
     WorldServices services_;
     // Defined with the physics, which alone knows what it holds.
     struct ColliderSetDeleter {
