@@ -38,9 +38,10 @@ bool GameSession::Start(std::string& error) {
     }
     {
         engine::LogCapture storeLines;
-        store_ = options_.memoryStore ? engine::Store::OpenInMemory()
-                                      : engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir()
-                                                                                     : options_.dataDir);
+        store_ = options_.memoryStore
+                     ? engine::Store::OpenInMemory()
+                     : engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir()
+                                                                    : options_.dataDir);
         startErrors_ = storeLines.Errors();
     }
     engine::AddGameClips(clips_);

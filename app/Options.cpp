@@ -117,7 +117,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             field = static_cast<int>(*n);
         } else if (arg == "--pace") {
             const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < 0.5 || *n > 60) return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
+            if (!n || *n < 0.5 || *n > 60)
+                return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
             out.autoplay.pace = *n;
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) return "--report needs a file name";
