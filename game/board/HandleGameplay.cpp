@@ -81,7 +81,7 @@ std::string HandleGameplay::Validate() const {
     for (size_t k = 0; k < itemSprites.size(); ++k)
         if (!engine::IsDrawableSpriteName(itemSprites[k].name))
             return "itemSprites entry " + std::to_string(k) + ": \"" + itemSprites[k].name +
-                   "\" is not a picture (\"emoji:…\" or \"ui:NAME\")";
+                   "\" is not a picture (\"emoji:\" and a picture, or \"ui:NAME\")";
     return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());
