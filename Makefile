@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench asan-test web serve-web web-test clean
+.PHONY: deps configure build run test bench asan-test fuzz web serve-web web-test clean
 
 deps:
 	@bash scripts/install-deps
@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game itself: the tests, benchmarks and tools wait for `make build`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target onet
 	./$(BUILD)/onet $(ARGS)
 
 test: build
@@ -41,5 +43,8 @@ serve-web:
 web-test: web
 	@bash tests/web/run
 
+fuzz: deps
+	@bash scripts/fuzz
+
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-release build-web build-fuzz

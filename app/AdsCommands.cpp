@@ -4,7 +4,6 @@
 
 #include "app/ScriptArgs.h"
 #include "app/ScriptDriver.h"
-#include "engine/ads/AdsService.h"
 #include "engine/ads/SimulatedAds.h"
 
 namespace onet {
@@ -55,23 +54,18 @@ Json Showing(const engine::SimulatedAds& ads) {
 
 }  // namespace
 
-void AddAdsCommands(ScriptDriver& driver) {
-    std::shared_ptr<engine::SimulatedAds> ads = engine::SimulatedAds::Create();
-    ads->settings.driverDecides = true;
-    engine::SetActiveAds(ads.get(), ads.get());
-    // The commands own the networks: they go when the driver goes.
-    driver.AddCommand("ads", [ads](const Json& c) { return SetNetworks(*ads, c); });
-    driver.AddCommand("ad", [ads](const Json& c) { return EndAdvert(*ads, c); });
+void AddAdsCommands(ScriptDriver& driver, engine::SimulatedAds& ads) {
+    ads.settings.driverDecides = true;
+    driver.AddCommand("ads", [&ads](const Json& c) { return SetNetworks(ads, c); });
+    driver.AddCommand("ad", [&ads](const Json& c) { return EndAdvert(ads, c); });
 }
 
-Json DumpAds() {
-    auto* ads = dynamic_cast<engine::SimulatedAds*>(&engine::ActiveMobileAds());
-    if (!ads) return nullptr;
+Json DumpAds(engine::SimulatedAds& ads) {
     Json log = Json::array();
-    for (const engine::AdRequestRecord& r : ads->TakeRequests())
+    for (const engine::AdRequestRecord& r : ads.TakeRequests())
         log.push_back({{"request", r.request}, {"id", r.id}});
-    return {{"banner", engine::BannerStateName(ads->Banner())},
-            {"showing", Showing(*ads)},
+    return {{"banner", engine::BannerStateName(ads.Banner())},
+            {"showing", Showing(ads)},
             {"log", log}};
 }
 

@@ -7,14 +7,19 @@
 // While a driver runs, adverts on screen wait for "ad" instead of their countdown.
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class SimulatedAds;
+}
+
 namespace onet {
 
 class ScriptDriver;
 
-// Gives the driver fresh simulated networks of its own, with the two commands.
-void AddAdsCommands(ScriptDriver& driver);
+// Gives the driver the two commands over the session's networks, which from now on
+// leave ending an advert to the script.
+void AddAdsCommands(ScriptDriver& driver, engine::SimulatedAds& ads);
 // The "ads" part of a state dump: the banner, the advert on screen, and the requests
-// the game made since the previous dump. Null when the networks aren't simulated.
-nlohmann::json DumpAds();
+// the game made since the previous dump.
+nlohmann::json DumpAds(engine::SimulatedAds& ads);
 
 }  // namespace onet

@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Display.h"
 
 namespace onet {
 namespace {
@@ -37,7 +38,7 @@ int RunHeadless(GameSession& session) {
         if (int code = RunScript(session); code != 0) return code;
     } else {
         double seconds = o.seconds >= 0 ? o.seconds : 10;
-        while (session.World().Time() + 1e-9 < seconds) session.Step();
+        session.RunFor(seconds);
     }
     // The last frame: after the run, or after the script's last command.
     if (!o.screenshot.empty()) {
@@ -68,6 +69,11 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.headless && !options.script.empty()) engine::SetLogEcho(false);
+    // Before anything else starts (the sound card prints its own complaints).
+    if (!options.headless && !engine::HasDisplay()) {
+        std::fputs("onet: no display; use --headless for a run without a window\n", stderr);
+        return 1;
+    }
     // On the heap: in a browser the frame loop goes on after this call is gone.
     auto session = std::make_unique<GameSession>(options);
     if (!session->Start(error)) {

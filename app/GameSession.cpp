@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include "app/AssetsFolder.h"
+
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
@@ -14,12 +16,7 @@ namespace onet {
 
 GameSession::GameSession(Options options) : options_(std::move(options)) {}
 
-GameSession::~GameSession() {
-    // Components talk to the store and the audio while they are torn down.
-    world_.reset();
-    engine::SetActiveAudio(nullptr);
-    engine::SetActiveStore(nullptr);
-}
+GameSession::~GameSession() = default;
 
 bool GameSession::IsSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -34,7 +31,7 @@ bool GameSession::Start(std::string& error) {
     if (options_.seed) engine::SeedRandom(*options_.seed);
     else engine::SeedRandomFromClock();
 
-    std::string assets = options_.assetsDir.empty() ? std::string(ONET_ASSETS_DIR) : options_.assetsDir;
+    std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         error = "the assets folder " + assets + " does not exist";
         return false;
@@ -44,13 +41,16 @@ bool GameSession::Start(std::string& error) {
         store_ = engine::Store::Open(options_.dataDir.empty() ? engine::DefaultDataDir() : options_.dataDir);
         startErrors_ = storeLines.Errors();
     }
-    engine::SetActiveStore(store_.get());
-    GlobalValue::LoadSwitches();
     engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
-    engine::SetActiveAudio(audio_.get());
+    ads_ = engine::SimulatedAds::Create();
 
     world_ = std::make_unique<engine::World>();
+    world_->Services().store = store_.get();
+    engine::HandAudioTo(*world_, audio_.get());
+    ads_->ServeIn(*world_);
+    // The remembered sound switches, now that the world has its store.
+    GlobalValue::LoadSwitches();
     world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});
@@ -73,8 +73,19 @@ bool GameSession::Start(std::string& error) {
     return true;
 }
 
+engine::SoftwareCanvas* GameSession::ScreenshotCanvas(std::string& error) {
+    int w = world_->WindowWidth(), h = world_->WindowHeight();
+    if (!screenshotCanvas_ || screenshotCanvas_->Width() != w || screenshotCanvas_->Height() != h) {
+        screenshotCanvas_.reset();
+        screenshotCanvas_ = engine::SoftwareCanvas::Create(w, h, error);
+    }
+    return screenshotCanvas_.get();
+}
+
 void GameSession::Step() { Step(options_.dt); }
 
 void GameSession::Step(double dt) { world_->Step(dt); }
+
+void GameSession::RunFor(double seconds) { world_->RunFor(seconds, options_.dt); }
 
 }  // namespace onet

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/ads/SimulatedAds.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/gfx/Screenshot.h"
 #include "engine/store/Store.h"
 
 namespace onet {
@@ -27,26 +29,36 @@ public:
     // One frame of the configured duration (headless), or of dt seconds.
     void Step();
     void Step(double dt);
+    // Frames of the configured duration until `seconds` more have passed.
+    void RunFor(double seconds);
 
     engine::World& World() { return *world_; }
     engine::TemplateLibrary& Templates() { return *templates_; }
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
+    engine::SimulatedAds& Ads() { return *ads_; }
     // What went wrong with the store while starting, for runs that don't echo the log.
     const std::vector<std::string>& StartErrors() const { return startErrors_; }
     const Options& Settings() const { return options_; }
+    // The canvas screenshots are drawn on, at the screen's size. It keeps its
+    // painted pictures and texts from one shot to the next; null (with
+    // `error` set) when it can't be made.
+    engine::SoftwareCanvas* ScreenshotCanvas(std::string& error);
 
     // Scene names are plain words: they become file names.
     static bool IsSceneName(const std::string& name);
 
 private:
     Options options_;
-    std::unique_ptr<engine::World> world_;
-    std::unique_ptr<engine::TemplateLibrary> templates_;
+    // The services outlive the world that uses them.
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::shared_ptr<engine::SimulatedAds> ads_;
     std::vector<std::string> startErrors_;
+    std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;
+    std::unique_ptr<engine::TemplateLibrary> templates_;
+    std::unique_ptr<engine::World> world_;
 };
 
 }  // namespace onet

@@ -3,23 +3,30 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+
+#include "app/ScreenshotPath.h"
 
 namespace onet {
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
+// The number the whole text spells, if it is one. A returned value rather than an
+// out-parameter: the optimiser can see that no caller reads it unset.
+std::optional<double> ParseNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
     char* end = nullptr;
     errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return errno == 0 && end && *end == 0 && std::isfinite(out);
+    const double out = std::strtod(text.c_str(), &end);
+    if (errno != 0 || !end || *end != 0 || !std::isfinite(out)) return std::nullopt;
+    return out;
 }
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    double a, b;
-    if (!ParseNumber(text.substr(0, x), a) || !ParseNumber(text.substr(x + 1), b)) return false;
+    const std::optional<double> first = ParseNumber(text.substr(0, x)), second = ParseNumber(text.substr(x + 1));
+    if (!first || !second) return false;
+    const double a = *first, b = *second;
     if (a != std::floor(a) || b != std::floor(b) || a < 16 || b < 16 || a > 16384 || b > 16384) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
@@ -59,19 +66,22 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
         } else if (arg == "--version") {
             out.version = true;
         } else if (arg == "--seed") {
-            double n;
-            if (!value(v) || !ParseNumber(v, n) || n < 0 || n != std::floor(n) || n > 1e18)
+            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
+            if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e18)
                 return "--seed needs a whole number >= 0, got \"" + v + "\"";
-            out.seed = static_cast<std::uint64_t>(n);
+            out.seed = static_cast<std::uint64_t>(*n);
         } else if (arg == "--screen") {
             if (!value(v) || !ParseScreen(v, out.screenWidth, out.screenHeight))
                 return "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + v + "\"";
         } else if (arg == "--seconds") {
-            if (!value(v) || !ParseNumber(v, out.seconds) || out.seconds < 0)
-                return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
+            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
+            if (!n || *n < 0) return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
+            out.seconds = *n;
         } else if (arg == "--dt") {
-            if (!value(v) || !ParseNumber(v, out.dt) || out.dt <= 0 || out.dt > 1)
-                return "--dt needs a frame duration above 0 and at most 1 second, got \"" + v + "\"";
+            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
+            if (!n || *n < kMinFrameSeconds || *n > 1)
+                return "--dt needs a frame duration from 0.0001 to 1 second, got \"" + v + "\"";
+            out.dt = *n;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return "--script needs a file name (or - for standard input)";
             out.script = v;
@@ -83,6 +93,7 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             out.dataDir = v;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
+            if (std::string problem = ScreenshotPathProblem(v); !problem.empty()) return "--screenshot: " + problem;
             out.screenshot = v;
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return "--assets needs a folder";
@@ -91,6 +102,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             return "unknown option \"" + arg + "\" (see --help)";
         }
     }
+    if (out.seconds >= 0 && out.seconds / out.dt > static_cast<double>(kMaxRunFrames))
+        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) + " frames";
     if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
         return "--script, --seconds and --screenshot need --headless";
     return {};

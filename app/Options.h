@@ -6,6 +6,11 @@
 
 namespace onet {
 
+// The shortest headless frame, and the most frames one run of time may take (a driver
+// `step`, or --seconds): whatever the values, a run of time ends.
+constexpr double kMinFrameSeconds = 1e-4;
+constexpr long long kMaxRunFrames = 10'000'000;
+
 struct Options {
     bool headless = false;
     std::optional<std::uint64_t> seed;

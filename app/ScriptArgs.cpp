@@ -41,6 +41,18 @@ std::optional<long long> Whole(const Json& c, const char* key, long long lo, lon
     return static_cast<long long>(*d);
 }
 
+std::optional<long long> WholeValue(const Json& v, long long lo, long long hi) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (hi < 0 || u > static_cast<unsigned long long>(hi) || static_cast<long long>(u) < lo) return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    auto n = v.get<long long>();
+    if (n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
 std::optional<std::string> Text(const Json& c, const char* key, std::string& error) {
     if (!c.contains(key) || !c[key].is_string()) {
         error = std::string("\"") + key + "\" must be a text";

@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -8,7 +9,6 @@
 #include "app/GameSession.h"
 #include "app/ScriptArgs.h"
 #include "app/StateDump.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HitTest.h"
@@ -36,7 +36,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     commands_["clear_prefs"] = bind(&ScriptDriver::ClearPrefs);
     commands_["screenshot"] = bind(&ScriptDriver::Screenshot);
     commands_["resize"] = bind(&ScriptDriver::Resize);
-    AddAdsCommands(*this);
+    AddAdsCommands(*this, session_.Ads());
 }
 
 void ScriptDriver::AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }
@@ -72,15 +72,18 @@ Json ScriptDriver::Step(const Json& c) {
     std::string error;
     engine::World& world = session_.World();
     if (c.contains("frames")) {
-        auto frames = args::Whole(c, "frames", 0, 10'000'000, error);
+        auto frames = args::Whole(c, "frames", 0, kMaxRunFrames, error);
         if (!frames) return Fail(error);
         for (long long f = 0; f < *frames; ++f) session_.Step();
     } else {
         auto seconds = args::Number(c, "seconds", 0, 86'400, error);
         if (!seconds) return Fail(error + " (or give \"frames\")");
-        double until = world.Time() + *seconds;
-        // Frame time is a sum of steps; the slack keeps a whole number of frames from gaining one.
-        while (world.Time() + 1e-9 < until) session_.Step();
+        // However short the frames, one step ends: past the cap it is refused, not run.
+        double frames = std::ceil(*seconds / session_.Settings().dt);
+        if (frames > kMaxRunFrames)
+            return Fail("\"seconds\" would run " + std::to_string(static_cast<long long>(frames)) +
+                        " frames of --dt, more than the " + std::to_string(kMaxRunFrames) + " one step may run");
+        session_.RunFor(*seconds);
     }
     return {{"ok", true}, {"time", world.Time()}};
 }
@@ -153,8 +156,10 @@ Json ScriptDriver::Press(const Json& c) {
     }
     if (!target) return Fail("no active object \"" + *name + "\"");
     auto* button = target->GetComponent<engine::Button>();
-    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + target->Path() + "\" has no active button");
-    if (!button->interactable) return Fail("the button \"" + target->Path() + "\" is not interactable");
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string path = target->Path();
+    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + path + "\" has no active button");
+    if (!button->interactable) return Fail("the button \"" + path + "\" is not interactable");
     button->Click();
     return {{"ok", true}, {"button", target->Path()}};
 }
@@ -194,10 +199,12 @@ Json ScriptDriver::Layout(const Json& c) {
             return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) + " pictures");
         std::vector<int> line;
         for (auto& v : row) {
-            if (!v.is_number_integer() || v.get<int>() < -1)
-                return Fail("row " + std::to_string(r) + ": pictures are whole numbers >= 0, or -1 for no tile");
-            line.push_back(v.get<int>());
-            removes = removes || v.get<int>() == -1;
+            auto id = args::WholeValue(v, -1, INT_MAX);
+            if (!id)
+                return Fail("row " + std::to_string(r) + ": pictures are whole numbers from 0 to " +
+                            std::to_string(INT_MAX) + ", or -1 for no tile");
+            line.push_back(static_cast<int>(*id));
+            removes = removes || *id == -1;
         }
         table.push_back(line);
     }
@@ -209,9 +216,9 @@ Json ScriptDriver::Layout(const Json& c) {
         for (auto& rc : c[key]) {
             if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() || !rc[1].is_number_integer())
                 return std::string("\"") + key + "\" entries are [row, col]";
-            int r = rc[0].get<int>(), k = rc[1].get<int>();
-            if (r < 0 || r >= rows || k < 0 || k >= cols) return std::string("\"") + key + "\": no cell " + rc.dump();
-            out.push_back({r, k});
+            auto r = args::WholeValue(rc[0], 0, rows - 1), k = args::WholeValue(rc[1], 0, cols - 1);
+            if (!r || !k) return std::string("\"") + key + "\": no cell " + rc.dump();
+            out.push_back({static_cast<int>(*r), static_cast<int>(*k)});
         }
         return {};
     };
@@ -219,17 +226,15 @@ Json ScriptDriver::Layout(const Json& c) {
     if (auto e = readCells("locked", locked); !e.empty()) return Fail(e);
     if (auto e = readCells("explosion", explosion); !e.empty()) return Fail(e);
 
-    // Which tile stands in which cell now.
+    // Which tile stands in which cell now, looked up before any tile moves or goes.
     std::vector<OnetItem*> grid(static_cast<size_t>(rows * cols), nullptr);
-    for (OnetItem* t : board->onetItems) {
-        int r, k;
-        board->NearestCell(t->Centre(), r, k);
-        if (r >= 0 && r < rows && k >= 0 && k < cols) grid[static_cast<size_t>(r * cols + k)] = t;
-    }
     for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < cols; ++k)
-            if (table[r][k] >= 0 && !grid[static_cast<size_t>(r * cols + k)])
+        for (int k = 0; k < cols; ++k) {
+            OnetItem* t = board->TileAt(r, k);
+            if (table[r][k] >= 0 && !t)
                 return Fail("no tile in play at row " + std::to_string(r) + ", col " + std::to_string(k));
+            grid[static_cast<size_t>(r * cols + k)] = t;
+        }
     auto has = [](const std::vector<std::pair<int, int>>& cells, int r, int k) {
         return std::find(cells.begin(), cells.end(), std::make_pair(r, k)) != cells.end();
     };
@@ -240,11 +245,7 @@ Json ScriptDriver::Layout(const Json& c) {
             if (!t) continue;
             int id = table[r][k];
             if (id < 0) {
-                board->onetItems.erase(std::remove(board->onetItems.begin(), board->onetItems.end(), t),
-                                       board->onetItems.end());
-                if (auto* box = t->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
-                t->SetEnabled(false);
-                session_.World().Destroy(t->GetObject());
+                board->TakeOff(t);
                 continue;
             }
             engine::Sprite sprite = sprites.empty() ? engine::Sprite{} : sprites[static_cast<size_t>(id) % sprites.size()];
@@ -252,7 +253,6 @@ Json ScriptDriver::Layout(const Json& c) {
         }
     }
     session_.World().FlushDestroyed();
-    board->MarkGridDirty();
     return {{"ok", true}};
 }
 
@@ -284,7 +284,6 @@ Json ScriptDriver::Screenshot(const Json& c) {
     std::string error;
     auto path = args::Text(c, "path", error);
     if (!path) return Fail(error);
-    if (path->size() < 5 || path->substr(path->size() - 4) != ".png") return Fail("\"path\" must end in .png");
     if (!SaveScreenshot(session_, *path, error)) return Fail(error);
     return {{"ok", true}, {"path", *path}};
 }

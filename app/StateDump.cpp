@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "app/ScreenshotPath.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,16 +128,21 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     state["labels"] = labels;
     state["buttons"] = DumpButtons(world);
     state["sounds"] = DumpSounds(session);
-    state["ads"] = DumpAds();
+    state["ads"] = DumpAds(session.Ads());
     state["log"] = log.TakeLines();
     state["errors"] = log.TakeErrors();
     return state;
 }
 
 bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+    error = ScreenshotPathProblem(path);
+    if (!error.empty()) return false;
+    engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
+    if (!canvas) return false;
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
-    return engine::SavePng(list, session.World().WindowWidth(), session.World().WindowHeight(), path, error);
+    canvas->Draw(list);
+    return canvas->SavePng(path, error);
 }
 
 }  // namespace onet

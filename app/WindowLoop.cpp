@@ -3,14 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "app/GameSession.h"
-#include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/platform/Window.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
@@ -30,41 +27,64 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
-// What the loop keeps from one frame to the next.
-struct WindowFrame {
-    GameSession& session;
-    std::unique_ptr<engine::Window> window;
-    engine::Renderer renderer;
-    engine::DrawList list;
-    std::vector<engine::InputEvent> events;
-    Uint64 last = SDL_GetPerformanceCounter();
-};
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+}
 
-// Reads input, steps the game by the time since the last frame and draws it;
-// false once the player closed the window.
-bool RunFrame(WindowFrame& f) {
-    engine::World& world = f.session.World();
-    f.events.clear();
-    bool running = f.window->PollEvents(f.events);
-    world.SetScreenSize(f.window->Width(), f.window->Height());
-    for (auto& e : f.events) {
+}  // namespace
+
+WindowLoop::WindowLoop(GameSession& session, engine::Window& window)
+    : session_(session),
+      window_(window),
+      renderer_(window.Renderer()),
+      lastFrame_(SDL_GetPerformanceCounter()) {}
+
+bool WindowLoop::RunFrame() {
+    engine::World& world = session_.World();
+    Uint64 start = SDL_GetPerformanceCounter();
+    events_.clear();
+    bool running = window_.PollEvents(events_);
+    world.SetScreenSize(window_.Width(), window_.Height());
+    for (auto& e : events_) {
         if (e.kind == engine::InputEvent::Tap)
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
             HandleKey(e.key);
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - f.last) / SDL_GetPerformanceFrequency();
-    f.last = now;
+    double dt = static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency();
+    lastFrame_ = start;
     // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
-    f.session.Step(std::min(dt, 0.1));
-    engine::BuildDrawList(world, f.list);
-    f.renderer.Draw(f.list, f.window->Width(), f.window->Height());
-    f.window->Present();
+    session_.Step(std::min(dt, 0.1));
+    engine::BuildDrawList(world, list_);
+    FollowFramePacing();
+    // A still screen (the home screen, a pause) is drawn once, not sixty times a second.
+    int w = window_.Width(), h = window_.Height();
+    bool lost = window_.TakeLostPicture();
+    if (lost || list_ != shown_ || w != shownW_ || h != shownH_) {
+        renderer_.Draw(list_, w, h);
+        window_.Present();
+        std::swap(list_, shown_);
+        shownW_ = w, shownH_ = h;
+        ++framesDrawn_;
+    }
+    busySeconds_ = SecondsSince(start);
     return running;
 }
 
-}  // namespace
+// The scene may have changed its rate or its vertical sync during the step.
+void WindowLoop::FollowFramePacing() {
+    engine::World& world = session_.World();
+    if (world.VSync() != askedVSync_ || askedRate_ < 0) {
+        askedVSync_ = world.VSync();
+        presentWaits_ = window_.SetVSync(askedVSync_);
+    }
+    askedRate_ = world.TargetFrameRate();
+    pacer_.SetRates(askedRate_, window_.RefreshRate());
+}
+
+double WindowLoop::TimeToNextFrame() const {
+    return pacer_.WaitAfter(busySeconds_, presentWaits_);
+}
 
 int RunWindow(GameSession& session) {
     std::string error;
@@ -80,24 +100,19 @@ int RunWindow(GameSession& session) {
         std::fprintf(stderr, "onet: no window (%s); try --headless\n", error.c_str());
         return 1;
     }
-    SDL_Renderer* sdlRenderer = window->Renderer();
-    auto frame = std::unique_ptr<WindowFrame>(
-        new WindowFrame{session, std::move(window), engine::Renderer(sdlRenderer), {}, {}});
 #ifdef __EMSCRIPTEN__
-    // The browser calls one frame at a time, at the display's rate. The frame
-    // and the session live on for as long as the page does.
+    // The browser calls one frame at a time, at the display's rate. The window,
+    // the loop and the session live on for as long as the page does.
     ConnectToPage(session);
-    emscripten_set_main_loop_arg([](void* f) { RunFrame(*static_cast<WindowFrame*>(f)); },
-                                 frame.release(), 0, true);
+    auto* loop = new WindowLoop(session, *window.release());
+    emscripten_set_main_loop_arg([](void* l) { static_cast<WindowLoop*>(l)->RunFrame(); }, loop, 0,
+                                 true);
     return 0;
 #else
-    while (RunFrame(*frame)) {
-        // Frame pacing: as fast as asked, up to the target rate.
-        Uint64 now = frame->last;
-        int target = std::max(1, session.World().TargetFrameRate());
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-        double budget = 1.0 / target - spent;
-        if (budget > 0.001) SDL_Delay(static_cast<Uint32>(budget * 1000));
+    WindowLoop loop(session, *window);
+    while (loop.RunFrame()) {
+        double wait = loop.TimeToNextFrame();
+        if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
     }
     return 0;
 #endif

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/SceneReader.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/Register.h"
 #include "game/board/MatrixDefault.h"
 #include "game/control/GameManager.h"
@@ -84,14 +83,13 @@ std::unique_ptr<FixedPosition> FixedPosition::Build(const BoardFile& file, std::
 FixedPosition::~FixedPosition() {
     // Components talk to the store while they are torn down.
     world_.reset();
-    engine::SetActiveStore(nullptr);
 }
 
 std::string FixedPosition::SetUp(const BoardFile& file) {
     store_ = engine::Store::OpenInMemory();
-    engine::SetActiveStore(store_.get());
     templates_ = std::make_unique<engine::TemplateLibrary>(ONET_ASSETS_DIR);
     world_ = std::make_unique<engine::World>();
+    world_->Services().store = store_.get();
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     const std::string sceneName = "fixed board " + file.name;
@@ -140,16 +138,11 @@ std::string FixedPosition::Lay(const BoardFile& file) {
                 tile->Init(sprite, id, false, false);
                 continue;
             }
-            auto& items = board_->onetItems;
-            items.erase(std::remove(items.begin(), items.end(), tile), items.end());
-            if (auto* box = tile->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
-            tile->SetEnabled(false);
-            world_->Destroy(tile->GetObject());
+            board_->TakeOff(tile);
             tile = nullptr;
         }
     }
     world_->FlushDestroyed();
-    board_->MarkGridDirty();
     return {};
 }
 

@@ -134,7 +134,7 @@ void MoveCheck(benchmark::State& state, const char* file, bool fresh, bool expec
     if (!b.error.empty()) return state.SkipWithError(b.error.c_str());
     if (b.Board().AnyMoveLeft() != expected) return state.SkipWithError("unexpected answer");
     for (auto _ : state) {
-        if (fresh) b.Board().MarkGridDirty();
+        if (fresh) b.Board().DropKeptCells();
         benchmark::DoNotOptimize(b.Board().AnyMoveLeft());
     }
     state.counters["tiles"] = static_cast<double>(b.Board().onetItems.size());

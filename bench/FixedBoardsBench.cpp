@@ -102,7 +102,6 @@ void MoveCheck(benchmark::State& state, const BoardFile& file) {
     HandleGameplay& board = position->Board();
     int r, c;
     const bool expected = ReferenceLinks(file).FirstWithPartner(r, c);
-    board.MarkGridDirty();
     if (board.AnyMoveLeft() != expected) {
         state.SkipWithError(expected ? "the board finds no move, but there is one" : "the board finds a move on a stuck board");
         return;
@@ -181,11 +180,11 @@ void PairSearch(benchmark::State& state, const BoardFile& file) {
     auto search = [&] {
         const OnetItem* start = board.startItem.Get();
         return CheckCollideSearch(board.CurrentProber(), board.Geometry(), second->Centre(), second->ID,
-                                  start->Centre(), start, scratch);
+                                  start->Centre(), start->index, scratch);
     };
     const bool expected = ReferenceLinks(file).Linkable(br, bc, ar, ac);
     const LinkResult first = search();
-    if (first.found != expected || (first.found && first.partner != board.startItem.Get())) {
+    if (first.found != expected || (first.found && first.partner != board.startItem.Get()->index)) {
         state.SkipWithError(expected ? "the pair links, the search finds no link" : "the search links a pair that cannot link");
         return;
     }

@@ -48,10 +48,7 @@ public:
 
     HandleGameplay& Board() { return *HandleGameplay::Instance; }
     GameSession& Session() { return *session_; }
-    void Run(double seconds) {
-        double until = session_->World().Time() + seconds;
-        while (session_->World().Time() + 1e-9 < until) session_->Step();
-    }
+    void Run(double seconds) { session_->RunFor(seconds); }
 
     // Plays the board down to about `tilesLeft` tiles by linking the pairs the hint points
     // out, as a player following the hints would; the vanished tiles are gone afterwards.

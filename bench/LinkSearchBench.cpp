@@ -21,12 +21,11 @@ const engine::Vec2 kMinPoint{-3.16f, 5.925f};
 
 struct Board {
     CellGrid grid;
-    std::vector<char> tokens;
     std::string error;
 };
 
 void Put(Board& b, int r, int c, int id) {
-    b.grid.Set(r, c, id, id < 0 ? nullptr : &b.tokens[r * b.grid.cols + c]);
+    b.grid.Set(r, c, id, id < 0 ? onet::kNoTile : r * b.grid.cols + c);
 }
 
 // A board file, read by the game's own reader (a bad file is reported, not thrown).
@@ -36,7 +35,6 @@ Board LoadBoard(const std::string& name) {
     b.error = onet::ReadBoardFile(std::string(ONET_BENCH_BOARDS) + "/" + name, {}, file);
     if (!b.error.empty()) return b;
     b.grid = CellGrid::Empty(file.rows, file.cols, kPitch, kMinPoint);
-    b.tokens.resize(b.grid.ids.size());
     for (int r = 0; r < file.rows; ++r)
         for (int c = 0; c < file.cols; ++c) Put(b, r, c, file.Id(r, c));
     return b;
@@ -98,7 +96,6 @@ WorstPick FindWorstPick() {
         for (int sc = 1; sc < 8; ++sc) {
             Board b;
             b.grid = CellGrid::Empty(16, 9, kPitch, kMinPoint);
-            b.tokens.resize(b.grid.ids.size());
             Put(b, sr, sc, 0);
             Put(b, sr - 1, sc, 1);
             Put(b, sr + 1, sc, 2);
@@ -123,10 +120,6 @@ WorstPick FindWorstPick() {
             }
         }
     }
-    // The copy's tiles must point into its own tokens.
-    for (int r = 0; r < worst.board.grid.rows; ++r)
-        for (int c = 0; c < worst.board.grid.cols; ++c)
-            Put(worst.board, r, c, worst.board.grid.Id(r, c));
     return worst;
 }
 

@@ -36,7 +36,7 @@ std::vector<Pick> SamePicturePicks(onet::HandleGameplay& board) {
 onet::LinkResult Search(onet::HandleGameplay& board, const onet::Prober& prober, const Pick& p,
                         onet::SearchScratch& scratch) {
     return onet::CheckCollideSearch(prober, board.Geometry(), p.t->Centre(), p.t->ID, p.s->Centre(),
-                                    p.s, scratch);
+                                    p.s->index, scratch);
 }
 
 // Current: the cells as the board last read them. AfterAFrame: as on the first pick after
@@ -105,11 +105,10 @@ struct WorstLayout {
 
 WorstLayout FindWorstLayout() {
     WorstLayout worst;
-    std::vector<char> tokens(16 * 9);
     for (int sr = 1; sr < 15; ++sr) {
         for (int sc = 1; sc < 8; ++sc) {
             onet::CellGrid g = onet::CellGrid::Empty(16, 9, 0.83f, {-3.32f, 5.0f});
-            auto put = [&](int r, int c, int id) { g.Set(r, c, id, &tokens[r * 9 + c]); };
+            auto put = [&](int r, int c, int id) { g.Set(r, c, id, r * 9 + c); };
             put(sr, sc, 0);
             put(sr - 1, sc, 1);
             put(sr + 1, sc, 2);
@@ -131,7 +130,7 @@ WorstLayout FindWorstLayout() {
                             for (int c = 0; c < 9; ++c) worst.ids[r][c] = g.Id(r, c);
                         worst.tr = tr, worst.tc = tc, worst.sr = sr, worst.sc = sc;
                     }
-                    g.Set(tr, tc, -1, nullptr);
+                    g.Set(tr, tc, -1, onet::kNoTile);
                 }
             }
         }

@@ -169,25 +169,24 @@ std::vector<LevelSet> Sets() {
     // clang-format on
 }
 
-void GridOf(const Level& l, int& rows, int& cols, int& size) {
+struct GridShape {
+    int rows, cols, size;
+};
+
+// A returned shape rather than out-parameters: the optimiser can see every path sets it.
+GridShape GridOf(const Level& l) {
     using onet::MatrixDefault;
     switch (l.grid) {
-        case Grid::Custom:
-            rows = l.rows, cols = l.cols, size = l.size;
-            return;
         case Grid::Large:
-            rows = MatrixDefault::LargeRow, cols = MatrixDefault::LargeColumn,
-            size = static_cast<int>(MatrixDefault::LargeSize);
-            return;
+            return {MatrixDefault::LargeRow, MatrixDefault::LargeColumn, static_cast<int>(MatrixDefault::LargeSize)};
         case Grid::Medium:
-            rows = MatrixDefault::MediumRow, cols = MatrixDefault::MediumColumn,
-            size = static_cast<int>(MatrixDefault::MediumSize);
-            return;
+            return {MatrixDefault::MediumRow, MatrixDefault::MediumColumn, static_cast<int>(MatrixDefault::MediumSize)};
         case Grid::Small:
-            rows = MatrixDefault::SmallRow, cols = MatrixDefault::SmallColumn,
-            size = static_cast<int>(MatrixDefault::SmallSize);
-            return;
+            return {MatrixDefault::SmallRow, MatrixDefault::SmallColumn, static_cast<int>(MatrixDefault::SmallSize)};
+        case Grid::Custom:
+            break;
     }
+    return {l.rows, l.cols, l.size};
 }
 
 std::string LevelName(size_t k) {
@@ -202,8 +201,7 @@ int Padding(int rows, int size) {
 }
 
 Json Board(const LevelSet& set, const Level& l, size_t k) {
-    int rows, cols, size;
-    GridOf(l, rows, cols, size);
+    const auto [rows, cols, size] = GridOf(l);
     Json hg;
     hg["Mode"] = set.boardMode;
     hg["_ArcadeGravityDirection"] = kFallNames[static_cast<int>(l.gravity)];
@@ -289,9 +287,7 @@ void Write(std::string& out, const Json& j, int depth) {
 void Report(const LevelSet& set) {
     for (size_t k = 0; k < set.levels.size(); ++k) {
         const Level& l = set.levels[k];
-        int rows, cols;
-        int size;
-        GridOf(l, rows, cols, size);
+        const auto [rows, cols, size] = GridOf(l);
         std::string problem = onet::CheckDealLimits(rows, cols, kPictures, l.pictures,
                                                     set.boardMode == "Explosion" ? l.locks : 0,
                                                     l.bombs, static_cast<float>(l.timer), true);

@@ -4,6 +4,7 @@
 
 #include "engine/ads/SimulatedAds.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -149,5 +150,9 @@ void AdOverlay::Sync(const SimulatedAds& sim) {
         seconds->text = std::to_string(static_cast<int>(std::ceil(showing->secondsLeft - 1e-6)));
     if (dismissLabel) dismissLabel->text = rewarded ? "SKIP" : "CLOSE";
 }
+
+ONET_TYPE_TABLE(AdOverlay)
+
+void AdOverlay::Describe(Schema<AdOverlay>& s) { s.Method("Dismiss", &AdOverlay::Dismiss); }
 
 }  // namespace engine

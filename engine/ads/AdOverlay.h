@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -18,8 +18,6 @@ class Text;
 class AdOverlay : public Component {
     ONET_COMPONENT(AdOverlay)
 public:
-    static void Describe(Schema<AdOverlay>& s) { s.Method("Dismiss", &AdOverlay::Dismiss); }
-
     // The card's button: closes an interstitial, skips a rewarded advert or a video.
     void Dismiss();
 

@@ -1,6 +1,7 @@
 #pragma once
-// The advert networks the game talks to. Until others are set, both are one
-// process-wide simulated network (there are no real ones here).
+// The advert networks the game talks to: the ones handed to the world in service.
+// Without them, one process-wide simulated network (there are no real ones here),
+// with one log line the first time.
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/VideoAds.h"
 
@@ -8,7 +9,5 @@ namespace engine {
 
 MobileAds& ActiveMobileAds();
 VideoAds& ActiveVideoAds();
-// Makes these the networks in use (not owned); nullptr puts back the simulated fallback.
-void SetActiveAds(MobileAds* mobile, VideoAds* video);
 
 }  // namespace engine

@@ -54,16 +54,16 @@ std::shared_ptr<SimulatedAds> SimulatedAds::Create() {
     return std::shared_ptr<SimulatedAds>(new SimulatedAds());
 }
 
-SimulatedAds::~SimulatedAds() {
-    MobileAds* mobile = &ActiveMobileAds();
-    VideoAds* video = &ActiveVideoAds();
-    if (mobile == this || video == this)
-        SetActiveAds(mobile == this ? nullptr : mobile, video == this ? nullptr : video);
+SimulatedAds::~SimulatedAds() = default;
+
+void SimulatedAds::ServeIn(World& world) {
+    world_ = &world;
+    world.Services().mobileAds = this;
+    world.Services().videoAds = this;
 }
 
 double SimulatedAds::Now() const {
-    World* world = World::Current();
-    return world ? world->Time() : clock_;
+    return world_ ? world_->Time() : clock_;
 }
 
 void SimulatedAds::Advance(double seconds) {
@@ -79,7 +79,7 @@ std::vector<AdRequestRecord> SimulatedAds::TakeRequests() {
 }
 
 void SimulatedAds::EnsureOverlay() {
-    World* world = World::Current();
+    World* world = world_;
     if (!world) return;
     if (Object* o = overlay_.Get(); o && !o->IsMarkedForDestroy()) return;
     overlay_ = CreateAdOverlay(*world, weak_from_this());

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Object;
+class World;
 
 struct SimulatedAdsSettings {
     bool mobileFill = true;  // loads succeed; otherwise they fail with failMessage
@@ -64,8 +65,10 @@ class SimulatedAds : public MobileAds,
                      public std::enable_shared_from_this<SimulatedAds> {
 public:
     static std::shared_ptr<SimulatedAds> Create();
-    // Hands the active slot back to the fallback if it held this one.
     ~SimulatedAds() override;
+    // Becomes both networks of the world, runs on its clock and draws its adverts there.
+    // The two go together: the world is destroyed first, then the network.
+    void ServeIn(World& world);
     SimulatedAds(const SimulatedAds&) = delete;
     SimulatedAds& operator=(const SimulatedAds&) = delete;
 
@@ -150,6 +153,7 @@ private:
     std::vector<AdRequestRecord> requests_;
     Handle<Object> overlay_;
     double clock_ = 0;
+    World* world_ = nullptr;
     int initializations_ = 0;
     std::string appId_;
     bool pausesOnIOS_ = false;

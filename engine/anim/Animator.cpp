@@ -4,11 +4,19 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/data/Schema.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
 
 namespace codec {
+template <>
+struct Codec<AnimState> {
+    static constexpr const char* kind = "an animation state";
+    static bool Read(AnimState& out, const Json& j, ReadContext& ctx, std::string& e);
+    static Json Dump(const AnimState& s) { return s.name; }
+};
+
 bool Codec<AnimState>::Read(AnimState& out, const Json& j, ReadContext& ctx, std::string& e) {
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
         e = "an animation state needs a \"name\"";
@@ -164,5 +172,13 @@ void Animator::ApplyPose() const {
     o->visualRotation = std::fmod(rot, 360.f);
 }
 
+
+ONET_TYPE_TABLE(Animator)
+
+void Animator::Describe(Schema<Animator>& s) {
+    s.Field("states", &Animator::states)
+        .Field("defaultState", &Animator::defaultState)
+        .Field("initialState", &Animator::initialState);
+}
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/core/Math.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -26,15 +27,6 @@ struct AnimState {
     std::string event;         // method called on the object when the clip ends
 };
 
-namespace codec {
-template <>
-struct Codec<AnimState> {
-    static constexpr const char* kind = "an animation state";
-    static bool Read(AnimState& out, const Json& j, ReadContext& ctx, std::string& e);
-    static Json Dump(const AnimState& s) { return s.name; }
-};
-}  // namespace codec
-
 class Animator : public Component {
     ONET_COMPONENT(Animator)
 public:
@@ -42,11 +34,6 @@ public:
     std::string defaultState;  // the resting state clips return to
     std::string initialState;  // where the machine starts; the resting state when empty
 
-    static void Describe(Schema<Animator>& s) {
-        s.Field("states", &Animator::states)
-            .Field("defaultState", &Animator::defaultState)
-            .Field("initialState", &Animator::initialState);
-    }
     std::string Validate() const override;
 
     void SetBool(const std::string& name, bool value);

@@ -8,24 +8,31 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
 
-AudioBackend* active = nullptr;
 float listenerVolume = 1.0f;
 
 SilentAudio& Fallback() {
     // Never destroyed: channels that outlive everything else at exit still stop through it.
-    static SilentAudio* fallback = new SilentAudio;
+    static SilentAudio* fallback = [] {
+        Log("audio: no audio was handed to the world; sound is off");
+        return new SilentAudio;
+    }();
     return *fallback;
+}
+
+// The backend handed to the world in service, if any.
+AudioBackend* WorldAudio() {
+    World* world = World::Current();
+    return world ? world->Services().audio : nullptr;
 }
 
 }  // namespace
 
-AudioBackend::~AudioBackend() {
-    if (active == this) SetActiveAudio(nullptr);
-}
+AudioBackend::~AudioBackend() = default;
 
 std::unique_ptr<AudioBackend> OpenAudio(bool headless, const ClipLibrary& clips) {
     if (headless) return std::make_unique<SilentAudio>();
@@ -43,17 +50,19 @@ std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
 }
 
 AudioBackend& ActiveAudio() {
-    return active ? *active : Fallback();
+    AudioBackend* audio = WorldAudio();
+    return audio ? *audio : Fallback();
 }
 
-void SetActiveAudio(AudioBackend* backend) {
-    active = backend;
-    ActiveAudio().SetListenerVolume(listenerVolume);
+void HandAudioTo(World& world, AudioBackend* backend) {
+    world.Services().audio = backend;
+    if (backend) backend->SetListenerVolume(listenerVolume);
 }
 
 void SetListenerVolume(float volume) {
     listenerVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    ActiveAudio().SetListenerVolume(listenerVolume);
+    // The silent fallback has nothing to scale.
+    if (AudioBackend* audio = WorldAudio()) audio->SetListenerVolume(listenerVolume);
 }
 
 float ListenerVolume() {

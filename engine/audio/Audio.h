@@ -8,17 +8,20 @@
 
 namespace engine {
 
+class World;
+
 // Headless: a silent backend. Window: SDL_mixer with these clips, or the silent
 // backend (and one log line) when no sound device can be opened.
 std::unique_ptr<AudioBackend> OpenAudio(bool headless, const ClipLibrary& clips);
 // As above with the game's synthesised clips, made only when they can be heard.
 std::unique_ptr<AudioBackend> OpenAudio(bool headless);
 
-// The backend channels play through; a process-wide silent one until one is set.
+// The backend channels play through: the one handed to the world in service. Without
+// one, a process-wide silent backend, with one log line the first time.
 AudioBackend& ActiveAudio();
-// Makes the backend the active one (nullptr: back to the silent fallback) and
-// hands it the listener volume. The caller keeps ownership.
-void SetActiveAudio(AudioBackend* backend);
+// Makes the backend the world's audio and hands it the listener volume. The caller
+// keeps ownership and keeps the backend alive as long as the world.
+void HandAudioTo(World& world, AudioBackend* backend);
 
 // The volume over every channel, clamped to [0, 1]; kept across backend changes.
 void SetListenerVolume(float volume);

@@ -19,7 +19,6 @@ struct ChannelId {
 class AudioBackend {
 public:
     AudioBackend() = default;
-    // A backend that goes away while active hands the slot back to the silent fallback.
     virtual ~AudioBackend();
     AudioBackend(const AudioBackend&) = delete;
     AudioBackend& operator=(const AudioBackend&) = delete;

@@ -100,11 +100,12 @@ public:
 
     // Layout rectangle (widgets only).
     bool HasRect() const { return hasRect_; }
-    RectLayout& Rect() {
+    const RectLayout& Rect() const { return rect_; }
+    // The rectangle to change in place; counts as a change of the transform.
+    RectLayout& EditRect() {
         Touch();
         return rect_;
     }
-    const RectLayout& Rect() const { return rect_; }
     void SetRect(const RectLayout& r) {
         rect_ = r;
         hasRect_ = true;

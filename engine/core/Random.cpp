@@ -18,12 +18,6 @@ int RandomRange(int a, int b) {
     return d(Generator());
 }
 
-float RandomRangeFloat(float a, float b) {
-    if (b <= a) return a;
-    std::uniform_real_distribution<float> d(a, b);
-    return d(Generator());
-}
-
 void SeedRandom(std::uint64_t seed) { Generator().seed(seed); }
 
 void SeedRandomFromClock() {

@@ -7,8 +7,6 @@ namespace engine {
 
 // Uniform integer in [a, b); returns a when the range is empty.
 int RandomRange(int a, int b);
-// Uniform float in [a, b).
-float RandomRangeFloat(float a, float b);
 // Fixes the sequence from now on.
 void SeedRandom(std::uint64_t seed);
 // Back to an unpredictable sequence.

@@ -47,7 +47,6 @@ Object* World::Adopt(std::unique_ptr<Object> object, Object* parent, Vec3 worldP
 void World::Step(double dt) {
     if (!pendingScene_.empty()) PerformSceneLoad();
     ++frame_;
-    dt_ = dt;
     time_ += dt;
     RunStarts();
     RunUpdates(static_cast<float>(dt));
@@ -55,6 +54,12 @@ void World::Step(double dt) {
     RunInvokes();
     RunDelayedDestroys();
     FlushDestroyed();
+}
+
+void World::RunFor(double seconds, double dt) {
+    assert(dt > 0 && "frames must move time on");
+    const double until = time_ + seconds;
+    while (time_ + kTimeSlack < until) Step(dt);
 }
 
 void World::QueueStart(Component* c) {
@@ -272,6 +277,9 @@ bool World::ReplaceScene(const std::string& name) {
         if (!r->survivesLoad) Destroy(r.get());
     FlushDestroyed();
     activeScene_ = name;
+    // Before the new objects wake, so the ones that set a rate keep theirs.
+    targetFrameRate_ = kDefaultFrameRate;
+    vsync_ = kDefaultVSync;
     for (auto& o : fresh) AddRoot(std::move(o));
     return true;
 }

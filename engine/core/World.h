@@ -16,6 +16,21 @@
 
 namespace engine {
 
+class AudioBackend;
+struct ColliderSet;
+class MobileAds;
+class Store;
+class VideoAds;
+
+// What the world's components talk to outside the world, chosen at start-up and handed to
+// the world; the world does not own them, and they must outlive it.
+struct WorldServices {
+    Store* store = nullptr;
+    AudioBackend* audio = nullptr;
+    MobileAds* mobileAds = nullptr;
+    VideoAds* videoAds = nullptr;
+};
+
 // Builds the top-level objects of a scene; returns an error text (empty on success).
 using SceneSource =
     std::function<std::string(const std::string& sceneName, std::vector<std::unique_ptr<Object>>& out)>;
@@ -30,6 +45,13 @@ public:
     // The world in service; static helpers of the game reach it here.
     static World* Current();
 
+    // The colliders this world's ray queries see, kept by engine/physics; made on first use.
+    ColliderSet& Colliders() const;
+
+    // The services handed to this world; each one's own header says what serves without it.
+    WorldServices& Services() { return services_; }
+    const WorldServices& Services() const { return services_; }
+
     // Takes ownership of a top-level object and starts its lifecycle.
     Object* AddRoot(std::unique_ptr<Object> object);
     // Takes ownership of an object under a parent (null: top level).
@@ -40,9 +62,10 @@ public:
 
     // Runs one frame of the given duration in seconds.
     void Step(double dt);
+    // Runs frames of dt seconds until at least `seconds` more of frame time have passed.
+    void RunFor(double seconds, double dt);
     // Seconds of frame time since the world began: the sum of frame durations.
     double Time() const { return time_; }
-    double DeltaTime() const { return dt_; }
     long FrameCount() const { return frame_; }
 
     // Marks an object for destruction at the end of this frame (or after a delay).
@@ -53,7 +76,6 @@ public:
     // Scenes: loaded in the background; the request is honoured between frames.
     void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
     void SetSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
-    const std::vector<std::string>& SceneList() const { return sceneList_; }
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
     // Loads a scene right away (start-up and tests); false with an error-log line on failure.
@@ -89,7 +111,11 @@ public:
     const PixelBox& PlayArea() const { return playArea_; }
     int ScreenWidth() const { return playArea_.w; }
     int ScreenHeight() const { return playArea_.h; }
-    // Frame pacing: the window loop honours these.
+    // Frame pacing: the window loop honours these, never faster than the
+    // display refreshes. Every scene load goes back to the engine's default,
+    // so a scene that does not ask for a rate does not inherit the last one's.
+    static constexpr int kDefaultFrameRate = 60;
+    static constexpr bool kDefaultVSync = true;
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetVSync(bool on) { vsync_ = on; }
@@ -143,12 +169,17 @@ private:
     std::vector<Component*> updateBuffer_;
     bool updateListDirty_ = true;
     double time_ = 0;
-    double dt_ = 0;
     long frame_ = 0;
     int windowW_ = 1080, windowH_ = 1920;
     PixelBox playArea_{0, 0, 1080, 1920};
-    int targetFrameRate_ = 60;
-    bool vsync_ = true;
+    int targetFrameRate_ = kDefaultFrameRate;
+    bool vsync_ = kDefaultVSync;
+    WorldServices services_;
+    // Defined with the physics, which alone knows what it holds.
+    struct ColliderSetDeleter {
+        void operator()(ColliderSet* set) const;
+    };
+    mutable std::unique_ptr<ColliderSet, ColliderSetDeleter> colliders_;
     SceneSource sceneSource_;
     std::vector<std::string> sceneList_;
     std::string activeScene_;

@@ -1,3 +1,7 @@
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/data/Schema.h"
@@ -5,12 +9,35 @@
 
 namespace engine::codec {
 
+bool ReadInt(const Json& j, int& out, std::string& e) {
+    if (!j.is_number_integer()) return Fail(e, "a whole number", j);
+    bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
+                                       : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+    if (!fits) {
+        e = j.dump() + " is out of range (a whole number from " + std::to_string(INT_MIN) + " to " +
+            std::to_string(INT_MAX) + ")";
+        return false;
+    }
+    out = j.get<int>();
+    return true;
+}
+
+bool ReadFloat(const Json& j, float& out, std::string& e) {
+    if (!j.is_number()) return Fail(e, "a number", j);
+    double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
+        e = j.dump() + " is out of range (a number between -3.4e38 and 3.4e38)";
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool ReadNumbers(const Json& j, float* out, size_t minCount, size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    std::string ignored;
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!ReadFloat(j[i], out[i], ignored)) return false;
     return true;
 }
 

@@ -23,6 +23,7 @@ struct ReadContext {
     std::string file;
     std::string objectPath;
     std::string field;
+    int depth = 0;  // how many objects enclose the one being read
     // Paths resolve from the template root, or from the scene's top-level objects.
     Object* templateRoot = nullptr;
     std::vector<std::unique_ptr<Object>>* sceneRoots = nullptr;

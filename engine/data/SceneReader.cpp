@@ -1,9 +1,7 @@
 #include "engine/data/SceneReader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Component.h"
+#include "engine/data/RegularFile.h"
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 
@@ -64,7 +62,9 @@ bool ReadComponent(Object& o, const Json& j, ReadContext& ctx, std::string& erro
 // Overrides on a template copy: {"Type": {field: value}} applies to the first
 // component of that type on the copy's root, {"Child/Path:Type": {...}} to one
 // on an object inside the copy.
-bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& error) {
+// `templateFile` names the copy's file in messages: the fault may lie on either side.
+bool ApplySettings(Object& o, const Json& set, const std::string& templateFile, ReadContext& ctx,
+                   std::string& error) {
     if (!set.is_object()) {
         error = Where(ctx) + "\"set\" must map component types to their fields";
         return false;
@@ -76,7 +76,8 @@ bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& er
             typeName = key.substr(colon + 1);
             holder = o.FindPath(key.substr(0, colon));
             if (!holder) {
-                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template does not have";
+                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template (" +
+                        templateFile + ") does not have";
                 return false;
             }
         }
@@ -84,7 +85,8 @@ bool ApplySettings(Object& o, const Json& set, ReadContext& ctx, std::string& er
         for (auto& c : holder->Components())
             if (!target && c->Type() && c->Type()->name == typeName) target = c.get();
         if (!target) {
-            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" does not carry";
+            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" of " +
+                    templateFile + " does not carry";
             return false;
         }
         if (!fields.is_object()) {
@@ -135,7 +137,8 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
     if (j.contains("scale")) {
         const Json& s = j["scale"];
         if (s.is_number()) {
-            float v = s.get<float>();
+            float v = 0;
+            if (!codec::ReadFloat(s, v, e)) return fail("scale", e);
             o.SetLocalScale({v, v, 1});
         } else {
             Vec3 v;
@@ -146,10 +149,16 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
     }
     if (j.contains("rotation")) {
         if (!j["rotation"].is_number()) return fail("rotation", "expected a number of degrees");
-        o.SetRotationZ(j["rotation"].get<float>());
+        float degrees = 0;
+        if (!codec::ReadFloat(j["rotation"], degrees, e)) return fail("rotation", e);
+        o.SetRotationZ(degrees);
     }
     return true;
 }
+
+// Objects nest at most this deep in one file: far more than any screen needs, and little
+// enough that reading, updating and destroying the tree stay well within the stack.
+constexpr int kMaxNesting = 100;
 
 const char* const kObjectKeys[] = {"name", "active", "survivesLoad", "rect", "position", "scale",
                                    "rotation", "components", "children", "template", "set"};
@@ -193,7 +202,9 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
             return nullptr;
         }
         o->SetName(name);
-        if (j.contains("set") && !ApplySettings(*o, j["set"], ctx, error)) return nullptr;
+        if (j.contains("set") &&
+            !ApplySettings(*o, j["set"], ctx.templates->FileOf(j["template"].get<std::string>()), ctx, error))
+            return nullptr;
     } else {
         o = std::make_unique<Object>(name);
         if (j.contains("set")) {
@@ -216,13 +227,19 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
             error = Where(ctx) + "\"children\" must be a list";
             return nullptr;
         }
+        if (ctx.depth + 1 >= kMaxNesting && !j["children"].empty()) {
+            error = Where(ctx) + "objects nest more than " + std::to_string(kMaxNesting) + " levels deep";
+            return nullptr;
+        }
         std::string here = ctx.objectPath;
+        ++ctx.depth;
         for (auto& cj : j["children"]) {
             ctx.objectPath = here;
             auto child = ReadObjectTree(cj, ctx, error);
             if (!child) return nullptr;
             o->AddChild(std::move(child));
         }
+        --ctx.depth;
         ctx.objectPath = here;
     }
     ctx.objectPath = parentPath;
@@ -289,11 +306,9 @@ std::string ReadSceneText(const std::string& text, const std::string& file, Temp
 
 std::string ReadSceneFile(const std::string& path, TemplateLibrary& templates,
                           std::vector<std::unique_ptr<Object>>& out) {
-    std::ifstream in(path);
-    if (!in) return path + ": file not found or not readable";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ReadSceneText(ss.str(), path, templates, out);
+    std::string text;
+    if (std::string why = ReadRegularFile(path, text); !why.empty()) return path + ": " + why;
+    return ReadSceneText(text, path, templates, out);
 }
 
 }  // namespace engine

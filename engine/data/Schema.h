@@ -1,7 +1,9 @@
 #pragma once
 // Building a type's table: each component type has one function
 //   static void Describe(engine::Schema<T>& s)
-// that lists its scene-settable fields and its callable methods.
+// that lists its scene-settable fields and its callable methods. Included by the
+// .cpp files that define them (see engine/data/TypeTable.h), and by the reader.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -9,28 +11,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/data/EnumNames.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/TemplateRef.h"
 #include "engine/data/TypeInfo.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/Sprite.h"
 
 namespace engine {
-
-// Enumerations readable from files provide, next to their definition,
-//   const std::vector<std::string>& EnumNames(E*);
-// listing the value names in order of their numbers.
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E* e) {
-    { EnumNames(e) } -> std::convertible_to<const std::vector<std::string>&>;
-};
-
-template <class E>
-const std::string& EnumName(E value) {
-    static const std::string unknown = "?";
-    auto& names = EnumNames(static_cast<E*>(nullptr));
-    auto i = static_cast<size_t>(value);
-    return i < names.size() ? names[i] : unknown;
-}
 
 namespace codec {
 
@@ -42,24 +30,21 @@ inline bool Fail(std::string& error, const std::string& expected, const Json& go
 template <class V>
 struct Codec;
 
+// A whole number that fits an int, or false with a message: a file's number never wraps.
+bool ReadInt(const Json& j, int& out, std::string& e);
+// A number that fits a float (finite, within its range), or false with a message.
+bool ReadFloat(const Json& j, float& out, std::string& e);
+
 template <>
 struct Codec<int> {
     static constexpr const char* kind = "a whole number";
-    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) {
-        if (!j.is_number_integer()) return Fail(e, kind, j);
-        out = j.get<int>();
-        return true;
-    }
+    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) { return ReadInt(j, out, e); }
     static Json Dump(const int& v) { return v; }
 };
 template <>
 struct Codec<float> {
     static constexpr const char* kind = "a number";
-    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) {
-        if (!j.is_number()) return Fail(e, kind, j);
-        out = j.get<float>();
-        return true;
-    }
+    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) { return ReadFloat(j, out, e); }
     static Json Dump(const float& v) { return v; }
 };
 template <>
@@ -82,6 +67,7 @@ struct Codec<std::string> {
     }
     static Json Dump(const std::string& v) { return v; }
 };
+// Between minCount and maxCount numbers that fit a float, into out.
 bool ReadNumbers(const Json& j, float* out, size_t minCount, size_t maxCount);
 template <>
 struct Codec<Vec2> {
@@ -162,8 +148,10 @@ struct Codec<E> {
             return false;
         }
         if (j.is_number_integer()) {
-            // Out-of-range numbers are kept: the game treats them as "any other value".
-            out = static_cast<E>(j.get<int>());
+            // Numbers past the names are kept: the game treats them as "any other value".
+            int value = 0;
+            if (!ReadInt(j, value, e)) return false;
+            out = static_cast<E>(value);
             return true;
         }
         return Fail(e, kind, j);
@@ -288,7 +276,9 @@ public:
     }
     Schema& Method(const std::string& name, void (T::*m)(int)) {
         info_.methods.push_back({name, ArgKind::Int, [m](Component& c, const Json& a) {
-                                     (static_cast<T&>(c).*m)(a.is_number() ? a.get<int>() : 0);
+                                     int value = 0;
+                                     std::string ignored;
+                                     (static_cast<T&>(c).*m)(codec::ReadInt(a, value, ignored) ? value : 0);
                                  }});
         return *this;
     }
@@ -311,17 +301,8 @@ const TypeInfo& TypeOf() {
     return info;
 }
 
-template <class T>
-void RegisterType() {
-    RegisterType(TypeOf<T>());
-}
-
 }  // namespace engine
 
-// Inside a component class: names the type and hooks up its table.
-#define ONET_COMPONENT(T)                                                               \
-public:                                                                                 \
-    static constexpr const char* TypeName = #T;                                         \
-    const ::engine::TypeInfo* Type() const override { return &::engine::TypeOf<T>(); } \
-                                                                                        \
-private:
+// In the component's .cpp: T's table, built once from T::Describe.
+#define ONET_TYPE_TABLE(T) \
+    const ::engine::TypeInfo& T::Info() { return ::engine::TypeOf<T>(); }

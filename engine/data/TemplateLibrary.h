@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/data/TemplateRef.h"
@@ -16,6 +17,9 @@ class World;
 class TemplateLibrary {
 public:
     explicit TemplateLibrary(std::string assetsDir);
+    ~TemplateLibrary();
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
     const std::string& AssetsDir() const { return assetsDir_; }
     // The file a template name stands for: "Tile" is templates/Tile.json; a name with a
@@ -28,9 +32,11 @@ public:
 
 private:
     const Json* Load(const std::string& name, std::string& error);
+    std::unique_ptr<Object> BuildTree(const std::string& name, std::string& error);
     std::string assetsDir_;
-    std::map<std::string, Json> cache_;
+    std::map<std::string, std::unique_ptr<Json>> cache_;
     std::map<std::string, std::string> checked_;  // name → error ("" when good)
+    std::vector<std::string> building_;           // the templates being read, outermost first
 };
 
 // Copies a template into the world under parent (null: top level) at a world position.

@@ -1,6 +1,7 @@
 #include "engine/data/TypeInfo.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
 
@@ -26,6 +27,8 @@ bool CallMethod(Component& c, const std::string& method, const Json& arg) {
     m->call(c, arg);
     return true;
 }
+
+bool CallMethod(Component& c, const std::string& method) { return CallMethod(c, method, Json()); }
 
 namespace {
 std::map<std::string, const TypeInfo*>& Registry() {

@@ -4,7 +4,7 @@
 // go through it.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -43,8 +43,10 @@ public:
     const MethodInfo* FindMethod(const std::string& n) const;
 };
 
-// Calls a method by name; false when the component's type has no such method.
-bool CallMethod(Component& c, const std::string& method, const Json& arg = nullptr);
+// Calls a method by name, with an argument or none; false when the component's type
+// has no such method.
+bool CallMethod(Component& c, const std::string& method, const Json& arg);
+bool CallMethod(Component& c, const std::string& method);
 
 // The registry of component types that files can name.
 void RegisterType(const TypeInfo& type);

@@ -22,6 +22,7 @@ struct DrawQuad {
     Color color;           // tint (multiplied with the picture), alpha included
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;  // 0..1: share shown, from the left or clockwise from the top
+    bool operator==(const DrawQuad&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -35,6 +36,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    bool operator==(const DrawText&) const = default;
 };
 
 // A line through points.
@@ -42,6 +44,7 @@ struct DrawLine {
     std::vector<Vec2> points;
     float width = 0.1f;    // world units
     Color color;
+    bool operator==(const DrawLine&) const = default;
 };
 
 using DrawItem = std::variant<DrawQuad, DrawText, DrawLine>;
@@ -55,6 +58,8 @@ struct DrawList {
     PixelBox area;
     Color clear{0.08f, 0.10f, 0.16f, 1};
     std::vector<DrawItem> items;
+    // Equal lists make equal pictures: a window need not draw a frame again.
+    bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/gfx/LineRenderer.h"
 
+#include "engine/data/Schema.h"
+
 namespace engine {
 
 void LineRenderer::Draw(DrawContext& ctx) const {
@@ -10,6 +12,15 @@ void LineRenderer::Draw(DrawContext& ctx) const {
     line.color = color;
     line.color.a *= ctx.alpha;
     ctx.list.items.push_back(std::move(line));
+}
+
+ONET_TYPE_TABLE(LineRenderer)
+
+void LineRenderer::Describe(Schema<LineRenderer>& s) {
+    s.Field("points", &LineRenderer::points)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("color", &LineRenderer::color);
 }
 
 }  // namespace engine

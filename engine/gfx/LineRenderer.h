@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/Drawable.h"
 
 namespace engine {
@@ -17,12 +17,6 @@ public:
     float endWidth = 0.1f;
     Color color;  // the line's material
 
-    static void Describe(Schema<LineRenderer>& s) {
-        s.Field("points", &LineRenderer::points)
-            .Field("startWidth", &LineRenderer::startWidth)
-            .Field("endWidth", &LineRenderer::endWidth)
-            .Field("color", &LineRenderer::color);
-    }
     void SetPositionCount(int n) { points.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
     int PositionCount() const { return static_cast<int>(points.size()); }
     void SetPosition(int i, Vec3 p) {

@@ -26,4 +26,8 @@ inline SDL_Color ToSdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+inline Color FromSdlColor(SDL_Color c) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+}
+
 }  // namespace engine

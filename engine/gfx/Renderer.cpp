@@ -1,10 +1,14 @@
 #include "engine/gfx/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/gfx/ArtDrawing.h"
 #include "engine/gfx/FontSet.h"
+#include "engine/gfx/Occlusion.h"
 #include "engine/gfx/PolylineMesh.h"
+#include "engine/gfx/SizedArt.h"
 #include "engine/gfx/SpriteArt.h"
 #include "engine/gfx/TextPainter.h"
 #include "engine/gfx/Viewport.h"
@@ -13,30 +17,113 @@ namespace engine {
 namespace {
 // What an unknown sprite shows, so the mistake is plain on screen.
 constexpr Color kMissingArt{1, 0, 1, 1};
+// See-through rectangles this large are copied from a painting of them.
+constexpr int kPaintedFillPixels = 256 * 256;
+
+bool Turned(const PixelRect& r) {
+    return std::fabs(r.rotation) > 0.01f;
+}
+
+// What the picture may touch: the half diagonal bounds it at any rotation.
+PixelEdges Bounds(const PixelRect& r) {
+    Vec2 reach = Turned(r) ? Vec2{0.5f * r.size.Length(), 0.5f * r.size.Length()} : r.size * 0.5f;
+    return {r.centre.x - reach.x, r.centre.y - reach.y, r.centre.x + reach.x, r.centre.y + reach.y};
+}
 
 bool OffScreen(const PixelRect& r, int pixelW, int pixelH) {
-    // The half diagonal bounds the picture at any rotation.
-    float reach = 0.5f * r.size.Length();
-    return r.centre.x + reach < 0 || r.centre.x - reach > pixelW || r.centre.y + reach < 0 ||
-           r.centre.y - reach > pixelH;
+    PixelEdges b = Bounds(r);
+    return b.x1 < 0 || b.x0 > pixelW || b.y1 < 0 || b.y0 > pixelH;
 }
+
+// Whole pixels, as the triangles of the same rectangle would cover them.
+SDL_Rect Snapped(const PixelRect& r) {
+    int x0 = int(std::lround(r.centre.x - r.size.x * 0.5f));
+    int y0 = int(std::lround(r.centre.y - r.size.y * 0.5f));
+    int x1 = int(std::lround(r.centre.x + r.size.x * 0.5f));
+    int y1 = int(std::lround(r.centre.y + r.size.y * 0.5f));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a share `f` of a picture's side lands on a side of `pixels`; sliced
+// art keeps `slice` of the picture at `corner` pixels and stretches the rest.
+float MapShare(float f, float slice, float pixels, float corner) {
+    if (slice <= 0) return f * pixels;
+    if (f <= slice) return f / slice * corner;
+    if (f >= 1 - slice) return pixels - (1 - f) / slice * corner;
+    return corner + (f - slice) / (1 - 2 * slice) * (pixels - 2 * corner);
+}
+
+// The pixels of `at` where sliced or stretched `art` is not fully
+// transparent, a pixel wider for smoothing.
+SDL_Rect Shown(const SpriteArt& art, const PixelRect& rect, const SDL_Rect& at) {
+    const float corner = art.slice * std::min(rect.size.x, rect.size.y);
+    const OpaqueArea& v = art.visible;
+    int x0 = at.x + int(std::floor(MapShare(v.left, art.slice, float(at.w), corner))) - 1;
+    int y0 = at.y + int(std::floor(MapShare(v.top, art.slice, float(at.h), corner))) - 1;
+    int x1 = at.x + int(std::ceil(MapShare(v.right, art.slice, float(at.w), corner))) + 1;
+    int y1 = at.y + int(std::ceil(MapShare(v.bottom, art.slice, float(at.h), corner))) + 1;
+    x0 = std::max(x0, at.x), y0 = std::max(y0, at.y);
+    x1 = std::min(x1, at.x + at.w), y1 = std::min(y1, at.y + at.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Copies the part `shown` of a picture painted for `at`: its opaque middle
+// `solid` as it is, only the edges around it blended (most of the work saved
+// on a tile), and nothing of the transparent margin outside `shown`.
+void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, const SDL_Rect& shown,
+                 const std::optional<PixelEdges>& solid) {
+    auto copy = [&](int left, int top, int right, int bottom) {
+        if (right <= left || bottom <= top) return;
+        SDL_Rect source{left - at.x, top - at.y, right - left, bottom - top};
+        SDL_Rect target{left, top, right - left, bottom - top};
+        SDL_RenderCopy(sdl, painted, &source, &target);
+    };
+    const int left = shown.x, top = shown.y, right = shown.x + shown.w, bottom = shown.y + shown.h;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (solid) {
+        x0 = std::max(left, int(std::ceil(solid->x0)));
+        y0 = std::max(top, int(std::ceil(solid->y0)));
+        x1 = std::min(right, int(solid->x1));
+        y1 = std::min(bottom, int(solid->y1));
+    }
+    if (x1 <= x0 || y1 <= y0) return copy(left, top, right, bottom);
+    SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_NONE);
+    copy(x0, y0, x1, y1);
+    SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_BLEND);
+    copy(left, top, right, y0);
+    copy(left, y1, right, bottom);
+    copy(left, y0, x0, y1);
+    copy(x1, y0, right, y1);
+}
+
 }  // namespace
 
 struct Renderer::Parts {
     Parts(SDL_Renderer* r, FontPaths paths)
-        : sdl(r), fonts(std::move(paths)), sprites(r, fonts), texts(r, fonts) {}
+        : sdl(r), fonts(std::move(paths)), sprites(r, fonts), sized(r), texts(r, fonts, sized) {}
 
-    void DrawItem(const DrawQuad& quad);
+    PixelRect ToPixels(const DrawQuad& quad) const;
+    bool Hidden(const PixelRect& rect, const DrawQuad& quad) const;
+    // The pixels the quad paints over completely; false when there are none.
+    bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelEdges& out);
+    void MarkCovered(const DrawList& list);
+    void DrawItem(const DrawQuad& quad, const std::optional<PixelEdges>& solid);
     void DrawItem(const DrawText& text) { texts.Draw(viewport, text); }
     void DrawItem(const DrawLine& line);
+    void DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour);
 
     SDL_Renderer* sdl;
     // Before the caches, which hold on to it.
     FontSet fonts;
     SpriteLibrary sprites;
+    SizedArtCache sized;
     TextPainter texts;
     Viewport viewport;
     int pixelW = 0, pixelH = 0;
+    // Per item of the list being drawn.
+    std::vector<Footprint> footprints;
+    std::vector<bool> covered;
+    std::vector<PixelEdges> occluders;
 };
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, FontPaths{}) {}
@@ -49,37 +136,144 @@ void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
     p.viewport = Viewport::For(list.worldWidth, area);
     p.pixelW = pixelW, p.pixelH = pixelH;
-    SDL_Color clear = ToSdlColor(list.clear);
-    SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(p.sdl);
+    p.MarkCovered(list);
+    // A background over the whole window hides the clear colour: one fill of
+    // the screen less. Bars around the play area show the clear colour.
+    const PixelEdges screen{0, 0, float(pixelW), float(pixelH)};
+    const bool fillsWindow = area == PixelBox{0, 0, pixelW, pixelH};
+    if (!fillsWindow || std::none_of(p.occluders.begin(), p.occluders.end(),
+                                     [&](const PixelEdges& o) { return screen.Inside(o); })) {
+        SDL_Color clear = ToSdlColor(list.clear);
+        SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(p.sdl);
+    }
     SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
     // What lies outside the play area (a panel sliding in) stays off the bars around it.
     SDL_Rect clip{area.x, area.y, area.w, area.h};
     SDL_RenderSetClipRect(p.sdl, &clip);
-    for (const DrawItem& item : list.items)
-        std::visit([&p](const auto& it) { p.DrawItem(it); }, item);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (p.covered[i]) continue;
+        const DrawItem& item = list.items[i];
+        if (const auto* quad = std::get_if<DrawQuad>(&item))
+            p.DrawItem(*quad, p.footprints[i].solid);
+        else if (const auto* text = std::get_if<DrawText>(&item))
+            p.DrawItem(*text);
+        else
+            p.DrawItem(std::get<DrawLine>(item));
+    }
     SDL_RenderSetClipRect(p.sdl, nullptr);
 }
 
-void Renderer::Parts::DrawItem(const DrawQuad& quad) {
-    PixelRect rect{
-        viewport.ToPixels(quad.center),
-        {std::fabs(viewport.ToPixels(quad.size.x)), std::fabs(viewport.ToPixels(quad.size.y))},
-        quad.rotation};
-    if (quad.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return;
-    if (OffScreen(rect, pixelW, pixelH)) return;
-    if (!quad.sprite.IsSet()) {
-        DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, ToSdlColor(quad.color)), nullptr);
-        return;
+PixelRect Renderer::Parts::ToPixels(const DrawQuad& quad) const {
+    return {viewport.ToPixels(quad.center),
+            {std::fabs(viewport.ToPixels(quad.size.x)), std::fabs(viewport.ToPixels(quad.size.y))},
+            quad.rotation};
+}
+
+bool Renderer::Parts::Hidden(const PixelRect& rect, const DrawQuad& quad) const {
+    if (quad.color.a <= 0 || rect.size.x <= 0 || rect.size.y <= 0) return true;
+    if (quad.fill != FillMethod::None && quad.fillAmount <= 0) return true;
+    return OffScreen(rect, pixelW, pixelH);
+}
+
+// A quad lying wholly under opaque ones drawn after it would be painted over anyway.
+void Renderer::Parts::MarkCovered(const DrawList& list) {
+    footprints.assign(list.items.size(), Footprint{});
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const auto* quad = std::get_if<DrawQuad>(&list.items[i]);
+        if (!quad) continue;
+        PixelRect rect = ToPixels(*quad);
+        if (Hidden(rect, *quad)) continue;  // draws nothing anyway
+        Footprint& f = footprints[i];
+        f.coverable = true;
+        f.bounds = Bounds(rect);
+        PixelEdges solid;
+        if (OpaqueBox(*quad, rect, solid)) f.solid = solid;
     }
+    covered = FindCovered(footprints, occluders);
+}
+
+bool Renderer::Parts::OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelEdges& out) {
+    if (quad.color.a < 1 || Turned(rect) || quad.fill != FillMethod::None) return false;
+    SDL_Rect whole = Snapped(rect);
+    if (!quad.sprite.IsSet()) {
+        out = {float(whole.x), float(whole.y), float(whole.x + whole.w), float(whole.y + whole.h)};
+        return true;
+    }
+    const SpriteArt& art = sprites.Get(quad.sprite);
+    if (!art.Known() || art.opaque.Empty()) return false;
+    const float corner = art.slice * std::min(rect.size.x, rect.size.y);
+    const Vec2 topLeft = rect.centre - rect.size * 0.5f;
+    // A pixel in from each edge: smoothing reaches that far.
+    out = {topLeft.x + MapShare(art.opaque.left, art.slice, rect.size.x, corner) + 1,
+           topLeft.y + MapShare(art.opaque.top, art.slice, rect.size.y, corner) + 1,
+           topLeft.x + MapShare(art.opaque.right, art.slice, rect.size.x, corner) - 1,
+           topLeft.y + MapShare(art.opaque.bottom, art.slice, rect.size.y, corner) - 1};
+    return out.x1 > out.x0 && out.y1 > out.y0;
+}
+
+void Renderer::Parts::DrawItem(const DrawQuad& quad, const std::optional<PixelEdges>& solid) {
+    PixelRect rect = ToPixels(quad);
+    if (Hidden(rect, quad)) return;
+    if (!quad.sprite.IsSet()) return DrawPlain(rect, quad, quad.color);
     const SpriteArt& art = sprites.Get(quad.sprite);
     if (!art.Known()) {
         Color missing = kMissingArt;
         missing.a = quad.color.a;
-        DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, ToSdlColor(missing)), nullptr);
-        return;
+        return DrawPlain(rect, quad, missing);
+    }
+    if (!Turned(rect) && quad.fill != FillMethod::Radial) {
+        SDL_Rect at = Snapped(rect);
+        auto paint = [this, &art](const SDL_Rect& area, SDL_Color tint) {
+            SDL_Texture* level = art.LevelFor(float(area.w), float(area.h)).texture.get();
+            SDL_SetTextureBlendMode(level, SDL_BLENDMODE_NONE);
+            PixelRect whole{{area.w * 0.5f, area.h * 0.5f}, {float(area.w), float(area.h)}, 0};
+            DrawArt(sdl, art, whole, FillMethod::None, 1, FromSdlColor(tint));
+            SDL_SetTextureBlendMode(level, SDL_BLENDMODE_BLEND);
+        };
+        if (SDL_Texture* painted =
+                sized.Find(quad.sprite.name, at.w, at.h, ToSdlColor(quad.color), paint)) {
+            SDL_Rect shown = Shown(art, rect, at);
+            if (quad.fill == FillMethod::Horizontal) {
+                int end = at.x + int(std::lround(at.w * Clamp01(quad.fillAmount)));
+                shown.w = std::min(shown.x + shown.w, end) - shown.x;
+            }
+            return CopyPainted(sdl, painted, at, shown, solid);
+        }
     }
     DrawArt(sdl, art, rect, quad.fill, quad.fillAmount, quad.color);
+}
+
+// An upright rectangle, whole or cut from the left, is a fill: far cheaper
+// than triangles, above all in the software renderer.
+void Renderer::Parts::DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour) {
+    SDL_Color c = ToSdlColor(colour);
+    if (Turned(rect) || quad.fill == FillMethod::Radial)
+        return DrawMesh(sdl, QuadMesh(rect, quad.fill, quad.fillAmount, c), nullptr);
+    PixelRect shown = rect;
+    if (quad.fill == FillMethod::Horizontal) {
+        shown.size.x = rect.size.x * Clamp01(quad.fillAmount);
+        shown.centre.x = rect.centre.x - (rect.size.x - shown.size.x) * 0.5f;
+    }
+    SDL_Rect box = Snapped(shown);
+    // A see-through fill blends slowly in the software renderer; a painted
+    // copy of it blends several times faster (the dimming behind a panel).
+    auto paint = [this](const SDL_Rect& area, SDL_Color tint) {
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(sdl, &area);
+    };
+    if (c.a < 255 && box.w * box.h >= kPaintedFillPixels) {
+        if (SDL_Texture* painted = sized.Find("fill", box.w, box.h, c, paint)) {
+            SDL_RenderCopy(sdl, painted, nullptr, &box);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(sdl, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl, &box);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);  // what triangles and lines expect
 }
 
 void Renderer::Parts::DrawItem(const DrawLine& line) {

@@ -16,15 +16,17 @@ struct SoftwareCanvas::Parts {
 };
 
 std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int pixelW, int pixelH, std::string& error,
-                                                       FontPaths fonts) {
+                                                       FontPaths fonts, bool opaque) {
     if (pixelW <= 0 || pixelH <= 0) {
         error = "screenshot size " + std::to_string(pixelW) + "x" + std::to_string(pixelH) +
                 " is empty";
         return nullptr;
     }
     auto parts = std::make_unique<Parts>();
-    parts->surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, SDL_PIXELFORMAT_RGBA32));
+    // The layout of the software renderer's own textures, so blits onto it
+    // take SDL's fast paths.
+    Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    parts->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, pixelW, pixelH, 32, format));
     if (parts->surface) parts->sdl.reset(SDL_CreateSoftwareRenderer(parts->surface.get()));
     if (!parts->sdl) {
         error = std::string("software renderer: ") + SDL_GetError();
@@ -62,7 +64,8 @@ int SoftwareCanvas::Height() const {
 
 bool SavePng(const DrawList& list, int pixelW, int pixelH, const std::string& path,
              std::string& error) {
-    std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::Create(pixelW, pixelH, error);
+    std::unique_ptr<SoftwareCanvas> canvas =
+        SoftwareCanvas::Create(pixelW, pixelH, error, {}, list.clear.a >= 1);
     if (!canvas) return false;
     canvas->Draw(list);
     return canvas->SavePng(path, error);

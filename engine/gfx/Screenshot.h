@@ -15,9 +15,11 @@ namespace engine {
 // that take many of the same size.
 class SoftwareCanvas {
 public:
-    // Null (with `error` set) if SDL can't make the surface or renderer.
+    // Null (with `error` set) if SDL can't make the surface or renderer. An
+    // opaque canvas keeps no alpha: every pixel shows fully, however many
+    // see-through layers were blended onto it.
     static std::unique_ptr<SoftwareCanvas> Create(int pixelW, int pixelH, std::string& error,
-                                                  FontPaths fonts = {});
+                                                  FontPaths fonts = {}, bool opaque = true);
     ~SoftwareCanvas();
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -26,7 +28,7 @@ public:
     void Draw(const DrawList& list);
     // Writes the canvas as a PNG; false (with `error` set) on failure.
     bool SavePng(const std::string& path, std::string& error) const;
-    // The pixels, RGBA32.
+    // The pixels: RGB888 when opaque, else ARGB8888.
     SDL_Surface* Surface() const;
     int Width() const;
     int Height() const;
@@ -38,7 +40,7 @@ private:
 };
 
 // Renders `list` at pixelW x pixelH and writes it to `path` as a PNG; false
-// (with `error` set) on failure.
+// (with `error` set) on failure. A see-through clear colour keeps its alpha.
 bool SavePng(const DrawList& list, int pixelW, int pixelH, const std::string& path,
              std::string& error);
 

@@ -78,6 +78,10 @@ SpriteArt SpriteLibrary::Paint(const std::string& name) {
 SpriteArt SpriteLibrary::Upload(std::vector<SurfacePtr> chain, float slice) {
     SpriteArt art;
     art.slice = slice;
+    if (!chain.empty()) {
+        art.opaque = MeasureOpaqueArea(*chain.front());
+        art.visible = MeasureVisibleArea(*chain.front());
+    }
     for (SurfacePtr& surface : chain) {
         TexturePtr texture{SDL_CreateTextureFromSurface(renderer_, surface.get())};
         if (!texture) {

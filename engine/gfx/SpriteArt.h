@@ -5,6 +5,7 @@
 
 #include "engine/gfx/FontSet.h"
 #include "engine/gfx/LruCache.h"
+#include "engine/gfx/OpaqueArea.h"
 #include "engine/gfx/SdlHandles.h"
 #include "engine/gfx/Sprite.h"
 
@@ -18,6 +19,8 @@ struct ArtLevel {
 struct SpriteArt {
     std::vector<ArtLevel> levels;  // sharpest first, each half the one before
     float slice = 0;               // see UiShape::slice
+    OpaqueArea opaque;             // of the unsliced picture
+    OpaqueArea visible{0, 0, 1, 1};
     bool Known() const { return !levels.empty(); }
     // The smallest painting that still has a texel per pixel when drawn
     // `pixelW` x `pixelH` (the sharpest one if none has).

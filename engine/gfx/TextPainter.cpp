@@ -23,6 +23,11 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+void Tint(SDL_Texture* texture, SDL_Color colour) {
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+}
+
 float LineLeft(TextAlign align, float boxCentre, float boxWidth, float lineWidth) {
     switch (align) {
         case TextAlign::Left:
@@ -36,11 +41,16 @@ float LineLeft(TextAlign align, float boxCentre, float boxWidth, float lineWidth
 }
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(fonts), cache_(kBudgetBytes) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts, SizedArtCache& sized)
+    : renderer_(renderer), fonts_(fonts), sized_(sized), cache_(kBudgetBytes) {}
 
-const ArtLevel* TextPainter::Line(const std::string& line, bool bold, SizedFont font) {
-    std::string key = (bold ? "b" : "r") + std::to_string(font.pointSize) + "|" + line;
+std::string TextPainter::Key(const std::string& line, bool bold, SizedFont font) {
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string size = std::to_string(font.pointSize);
+    return (bold ? "b" : "r") + size + "|" + line;
+}
+
+const ArtLevel* TextPainter::Line(const std::string& key, const std::string& line, SizedFont font) {
     if (ArtLevel* art = cache_.Find(key)) return art;
     SurfacePtr surface{TTF_RenderUTF8_Blended(font.font, line.c_str(), {255, 255, 255, 255})};
     if (!surface) {
@@ -69,16 +79,26 @@ void TextPainter::Draw(const Viewport& viewport, const DrawText& text) {
     const float top = centre.y - lines.size() * lineHeight / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        const ArtLevel* art = Line(lines[i], text.bold, font);
+        const std::string key = Key(lines[i], text.bold, font);
+        const ArtLevel* art = Line(key, lines[i], font);
         if (!art) continue;
         SDL_Texture* texture = art->texture.get();
-        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(texture, colour.a);
         float w = art->width * scale, h = art->height * scale;
         float x = std::round(LineLeft(text.align, centre.x, boxWidth, w));
         float y = std::round(top + i * lineHeight);
-        SDL_FRect dst{x, y, w, h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        SDL_Rect at{int(x), int(y), int(std::lround(w)), int(std::lround(h))};
+        auto paint = [this, texture](const SDL_Rect& area, SDL_Color tint) {
+            Tint(texture, tint);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, texture, nullptr, &area);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        };
+        if (SDL_Texture* painted = sized_.Find(key, at.w, at.h, colour, paint)) {
+            SDL_RenderCopy(renderer_, painted, nullptr, &at);
+            continue;
+        }
+        Tint(texture, colour);
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);  // where its painting would go
     }
 }
 

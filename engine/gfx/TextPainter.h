@@ -5,6 +5,7 @@
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/FontSet.h"
+#include "engine/gfx/SizedArt.h"
 #include "engine/gfx/SpriteArt.h"
 #include "engine/gfx/Viewport.h"
 
@@ -12,15 +13,18 @@ namespace engine {
 
 class TextPainter {
 public:
-    TextPainter(SDL_Renderer* renderer, FontSet& fonts);
+    TextPainter(SDL_Renderer* renderer, FontSet& fonts, SizedArtCache& sized);
 
     void Draw(const Viewport& viewport, const DrawText& text);
 
 private:
-    const ArtLevel* Line(const std::string& line, bool bold, SizedFont font);
+    static std::string Key(const std::string& line, bool bold, SizedFont font);
+    // The line rendered in white at the font's size, made on first use.
+    const ArtLevel* Line(const std::string& key, const std::string& line, SizedFont font);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;
+    SizedArtCache& sized_;
     LruCache<ArtLevel> cache_;
 };
 

@@ -2,7 +2,7 @@
 // A box around the object's position that ray queries meet while the
 // component is enabled and its object active.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -13,9 +13,6 @@ public:
     Vec2 size{1, 1};  // in the object's own units (scaled like the object)
     Vec2 offset{0, 0};
 
-    static void Describe(Schema<BoxCollider>& s) {
-        s.Field("size", &BoxCollider::size).Field("offset", &BoxCollider::offset);
-    }
 
     struct Box {
         float minX, maxX, minY, maxY;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -97,6 +96,8 @@ private:
     std::vector<std::pair<int, int>> ranges_;
 };
 
+}  // namespace
+
 // A world's colliders and the boxes its queries read. The boxes are made again
 // when a transform or the set of colliders changed; edits of a collider's size
 // or offset are looked for once a frame, which keeps the check off the hot path.
@@ -139,21 +140,18 @@ struct ColliderSet {
     }
 };
 
-ColliderSet& SetOf(const World& world) {
-    // Map nodes stay put, so the shortcut to the last world asked may keep one.
-    static std::map<const World*, ColliderSet> byWorld;
-    static const World* lastWorld = nullptr;
-    static ColliderSet* lastSet = nullptr;
-    if (lastWorld != &world) {
-        lastSet = &byWorld[&world];
-        lastWorld = &world;
-    }
-    return *lastSet;
+ColliderSet& World::Colliders() const {
+    if (!colliders_) colliders_.reset(new ColliderSet);
+    return *colliders_;
 }
+
+void World::ColliderSetDeleter::operator()(ColliderSet* set) const { delete set; }
+
+namespace {
 
 void Forget(BoxCollider* c, World* world) {
     if (!world) return;
-    ColliderSet& set = SetOf(*world);
+    ColliderSet& set = world->Colliders();
     auto& list = set.colliders;
     auto it = std::remove(list.begin(), list.end(), c);
     if (it == list.end()) return;
@@ -220,11 +218,7 @@ void Scan(const ColliderSet& set, const Buckets* buckets, float v, Vec2 o, Vec2 
 
 }  // namespace
 
-std::vector<BoxCollider*>& CollidersOf(const World& world) {
-    ColliderSet& set = SetOf(world);
-    set.changed = true;  // the caller may edit the list
-    return set.colliders;
-}
+const std::vector<BoxCollider*>& CollidersOf(const World& world) { return world.Colliders().colliders; }
 
 const BoxCollider::Box& BoxCollider::WorldBox() const {
     unsigned long epoch = TransformEpoch();
@@ -242,7 +236,7 @@ const BoxCollider::Box& BoxCollider::WorldBox() const {
 }
 
 void BoxCollider::OnEnable() {
-    ColliderSet& set = SetOf(*GetWorld());
+    ColliderSet& set = GetWorld()->Colliders();
     set.colliders.push_back(this);
     set.changed = true;
 }
@@ -256,7 +250,7 @@ void BoxCollider::OnDestroy() {
 }
 
 RayHit Raycast(const World& world, Vec2 o, Vec2 d) {
-    ColliderSet& set = SetOf(world);
+    ColliderSet& set = world.Colliders();
     set.Refresh(world);
     // Slicing pays from the second query on the same boxes; a lone query after a move just scans.
     bool slice = set.queriesSinceRefresh++ > 0;

@@ -20,7 +20,8 @@ struct RayHit {
 // Axis directions take a fast path; others use the general slab test.
 RayHit Raycast(const World& world, Vec2 origin, Vec2 direction);
 
-// The colliders a world's ray queries see (enabled and active ones).
-std::vector<BoxCollider*>& CollidersOf(const World& world);
+// The colliders a world's ray queries see (enabled and active ones), in the order
+// they were switched on. Reading them changes nothing.
+const std::vector<BoxCollider*>& CollidersOf(const World& world);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +20,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    // No vertical sync: the frame loop paces itself.
+    // Vertical sync is switched per scene (SetVSync); the frame loop paces itself besides.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -53,6 +54,21 @@ int Window::Height() const {
 
 void Window::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool Window::TakeLostPicture() {
+    return std::exchange(lostPicture_, false);
+}
+
+bool Window::SetVSync(bool on) {
+    return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0 && on;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 // `x`, `y` are in window units; taps are reported in drawable pixels.
@@ -95,6 +111,11 @@ bool Window::PollEvents(std::vector<InputEvent>& events) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     events.push_back({InputEvent::Resize, Width(), Height(), ""});
+                lostPicture_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                lostPicture_ = true;
                 break;
             default:
                 break;

@@ -28,9 +28,17 @@ public:
     int Height() const;
     // Shows what was drawn since the last call.
     void Present();
+    // Asks the renderer to wait for the display at each present; true when it
+    // will (not every renderer can).
+    bool SetVSync(bool on);
+    // The display's refresh rate in frames per second; 0 when it does not say.
+    int RefreshRate() const;
     // Appends the events waiting since the last call; false once the player
     // asked to quit (a Quit event is appended too).
     bool PollEvents(std::vector<InputEvent>& events);
+    // True once after the system lost what the window showed (uncovered,
+    // restored, resized, or the renderer's textures reset): draw again.
+    bool TakeLostPicture();
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);
@@ -38,6 +46,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    bool lostPicture_ = true;
 };
 
 }  // namespace engine

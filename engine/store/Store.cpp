@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/store/DataDir.h"
 #include "engine/store/StoreFile.h"
 
@@ -11,8 +12,6 @@ namespace engine {
 static_assert(sizeof(int) == 4, "stored values are signed 32-bit integers");
 
 namespace {
-
-Store* activeStore = nullptr;
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -226,13 +225,12 @@ void Store::ReattachMovedFile() {
 }
 
 Store& ActiveStore() {
-    if (activeStore) return *activeStore;
-    static std::unique_ptr<Store> fallback = Store::OpenInMemory();
+    if (World* world = World::Current(); world && world->Services().store) return *world->Services().store;
+    static std::unique_ptr<Store> fallback = [] {
+        LogError("store: no store was handed to the world; values are kept in memory only");
+        return Store::OpenInMemory();
+    }();
     return *fallback;
-}
-
-void SetActiveStore(Store* store) {
-    activeStore = store;
 }
 
 }  // namespace engine

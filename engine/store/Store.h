@@ -82,10 +82,9 @@ private:
     bool unsavedAll_ = false;  // every key was removed meanwhile
 };
 
-// The store the game reads and writes; a process-wide in-memory store until one is set.
+// The store the game reads and writes: the one handed to the world in service. Without
+// one, a process-wide store in memory, with one error-log line the first time.
 Store& ActiveStore();
-// Makes store the active one (not owned); nullptr goes back to the in-memory fallback.
-void SetActiveStore(Store* store);
 
 // Where the game keeps its data: $XDG_DATA_HOME/onet, else $HOME/.local/share/onet,
 // else ./onet-data.

@@ -351,6 +351,12 @@ void StoreFile::RollBack() {
     lastError_ = error;
 }
 
+int StoreFile::SyncLevel() {
+    std::vector<std::string> rows;
+    if (!Rows("PRAGMA synchronous", rows) || rows.size() != 1) return -1;
+    return std::atoi(rows[0].c_str());
+}
+
 bool StoreFile::Rows(const char* sql, std::vector<std::string>& rows) {
     sqlite3_stmt* raw = nullptr;
     int code = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);

@@ -49,6 +49,9 @@ public:
     bool HasMoved() const;
     // SQLite's message for the last failure.
     std::string LastError() const;
+    // How commits reach the disk, as "PRAGMA synchronous" reads it (2: FULL, synced
+    // at every commit); -1 when it cannot be read.
+    int SyncLevel();
 
 private:
     StoreFile(sqlite3* db, std::string path);

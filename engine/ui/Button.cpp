@@ -1,10 +1,18 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Schema.h"
 
 namespace engine {
 
 namespace codec {
+template <>
+struct Codec<ButtonBinding> {
+    static constexpr const char* kind = "{\"target\": path, \"method\": name, \"arg\": value}";
+    static bool Read(ButtonBinding& out, const Json& j, ReadContext& ctx, std::string& e);
+    static Json Dump(const ButtonBinding& b);
+};
+
 bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& ctx, std::string& e) {
     if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("method") ||
         !j["method"].is_string())
@@ -15,7 +23,7 @@ bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& 
             return false;
         }
     out.method = j["method"].get<std::string>();
-    out.arg = j.contains("arg") ? j["arg"] : Json(nullptr);
+    out.arg = j.contains("arg") && !j["arg"].is_null() ? std::make_shared<const Json>(j["arg"]) : nullptr;
     return Codec<Object*>::Read(out.target, j["target"], ctx, e);
 }
 Json Codec<ButtonBinding>::Dump(const ButtonBinding& b) {
@@ -48,7 +56,7 @@ void Button::Click() {
     auto bindings = onClick;
     for (auto& b : bindings) {
         if (!b.target) continue;
-        if (!CallOnObject(*b.target, b.method, b.arg))
+        if (!CallOnObject(*b.target, b.method, b.arg ? *b.arg : Json()))
             LogError("Button " + GetObject()->Path() + ": " + b.target->Path() + " has no method \"" + b.method + "\"");
     }
 }
@@ -58,6 +66,12 @@ std::string Button::Validate() const {
         if (b.target && !Offers(*b.target, b.method))
             return "onClick names \"" + b.method + "\", which no component of \"" + b.target->Path() + "\" offers";
     return {};
+}
+
+ONET_TYPE_TABLE(Button)
+
+void Button::Describe(Schema<Button>& s) {
+    s.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable).Method("Click", &Button::Click);
 }
 
 }  // namespace engine

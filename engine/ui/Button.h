@@ -1,25 +1,20 @@
 #pragma once
 // A tappable widget. Each binding names an object and a method that one of its
 // components offers (or "SetActive" on the object itself), with an optional argument.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
 struct ButtonBinding {
     Object* target = nullptr;
     std::string method;
-    Json arg;  // null when the method takes none
+    std::shared_ptr<const Json> arg;  // none when the method takes none
 };
-
-namespace codec {
-template <>
-struct Codec<ButtonBinding> {
-    static constexpr const char* kind = "{\"target\": path, \"method\": name, \"arg\": value}";
-    static bool Read(ButtonBinding& out, const Json& j, ReadContext& ctx, std::string& e);
-    static Json Dump(const ButtonBinding& b);
-};
-}  // namespace codec
 
 class Button : public Component {
     ONET_COMPONENT(Button)
@@ -28,15 +23,10 @@ public:
     std::vector<ButtonBinding> onClick;
     bool interactable = true;
 
-    static void Describe(Schema<Button>& s) {
-        s.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable).Method("Click", &Button::Click);
-    }
     // Runs every binding in order, as a tap does.
     void Click();
-    // A binding set up from code.
-    void AddListener(Object* target, const std::string& method, Json arg = nullptr) {
-        onClick.push_back({target, method, std::move(arg)});
-    }
+    // A binding set up from code, to a method that takes no argument.
+    void AddListener(Object* target, const std::string& method) { onClick.push_back({target, method, nullptr}); }
     std::string Validate() const override;
 };
 

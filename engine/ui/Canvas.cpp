@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ void Canvas::Fit() {
     if (!w) return;
     float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
     Object* o = GetObject();
-    const RectLayout& now = static_cast<const Object*>(o)->Rect();  // reading must not count as a change
+    const RectLayout& now = o->Rect();
     if (!o->HasRect() || now.size.x != kWidth || now.size.y != height || o->LocalScale().x != kWorldPerLayout) {
         RectLayout r;
         r.size = {kWidth, height};
@@ -31,5 +32,9 @@ Vec2 Canvas::WorldToScreen(const World& world, Vec2 point) {
     float ppu = area.w / (kWidth * kWorldPerLayout);
     return {area.x + area.w / 2.0f + point.x * ppu, area.y + area.h / 2.0f - point.y * ppu};
 }
+
+ONET_TYPE_TABLE(Canvas)
+
+void Canvas::Describe(Schema<Canvas>&) {}
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // The root of the widgets: 1080 layout units wide, as tall as the screen's
 // aspect ratio makes it, 100 layout units to one world unit, centred on the origin.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -11,7 +11,6 @@ class Canvas : public Component {
 public:
     static constexpr float kWidth = 1080;
     static constexpr float kWorldPerLayout = 0.01f;
-    static void Describe(Schema<Canvas>&) {}
 
     // Fits the canvas to the current screen size.
     void Fit();

@@ -1,7 +1,7 @@
 #pragma once
 // A group opacity: everything below the object draws at this alpha.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -10,7 +10,6 @@ class CanvasGroup : public Component {
 public:
     CanvasGroup() { SkipFrameWork(); }
     float alpha = 1;
-    static void Describe(Schema<CanvasGroup>& s) { s.Field("alpha", &CanvasGroup::alpha); }
 };
 
 }  // namespace engine

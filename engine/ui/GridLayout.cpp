@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/Schema.h"
+
 namespace engine {
 
 void GridLayout::Apply() {
@@ -17,16 +19,25 @@ void GridLayout::Apply() {
     float top = parentSize.y / 2 - paddingTop;
     for (size_t i = 0; i < cells.size(); ++i) {
         int r = static_cast<int>(i) / cols, c = static_cast<int>(i) % cols;
-        RectLayout want = static_cast<const Object*>(cells[i])->Rect();
+        RectLayout want = cells[i]->Rect();
         want.anchor = {0.5f, 0.5f};
         want.size = cellSize;
         want.anchoredPosition = {left + c * (cellSize.x + spacing.x) + cellSize.x / 2,
                                  top - r * (cellSize.y + spacing.y) - cellSize.y / 2};
         // Only real moves count as changes: caches of world positions stay valid otherwise.
-        const RectLayout& now = static_cast<const Object*>(cells[i])->Rect();
+        const RectLayout& now = cells[i]->Rect();
         if (now.anchor != want.anchor || now.size != want.size || now.anchoredPosition != want.anchoredPosition)
             cells[i]->SetRect(want);
     }
+}
+
+ONET_TYPE_TABLE(GridLayout)
+
+void GridLayout::Describe(Schema<GridLayout>& s) {
+    s.Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("constraintCount", &GridLayout::constraintCount)
+        .Field("paddingTop", &GridLayout::paddingTop);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // left, with a fixed number of columns. It keeps them there every frame while
 // it is enabled; switched off, the children keep their positions.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace engine {
 
@@ -15,12 +15,6 @@ public:
     int constraintCount = 1;  // columns
     float paddingTop = 0;
 
-    static void Describe(Schema<GridLayout>& s) {
-        s.Field("cellSize", &GridLayout::cellSize)
-            .Field("spacing", &GridLayout::spacing)
-            .Field("constraintCount", &GridLayout::constraintCount)
-            .Field("paddingTop", &GridLayout::paddingTop);
-    }
     // Places the children now; the block of cells is centred across and starts at the top.
     void Apply();
     std::string Validate() const override {

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/data/Schema.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -18,6 +19,16 @@ void Image::Draw(DrawContext& ctx) const {
     float rotation = 0;
     for (const Object* p = &o; p; p = p->Parent()) rotation += p->RotationZ() + p->visualRotation;
     ctx.list.items.push_back(DrawQuad{r.center, r.size, rotation, sprite, c, fillMethod, Clamp01(fillAmount)});
+}
+
+ONET_TYPE_TABLE(Image)
+
+void Image::Describe(Schema<Image>& s) {
+    s.Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // A picture filling the object's rectangle, with a tint and a fill amount.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/Sprite.h"
 
 namespace engine {
 
@@ -18,13 +19,6 @@ public:
     float fillAmount = 1;
     bool raycastTarget = true;  // catches taps, so widgets beneath it don't get them
 
-    static void Describe(Schema<Image>& s) {
-        s.Field("sprite", &Image::sprite)
-            .Field("color", &Image::color)
-            .Field("fillMethod", &Image::fillMethod)
-            .Field("fillAmount", &Image::fillAmount)
-            .Field("raycastTarget", &Image::raycastTarget);
-    }
     void Draw(DrawContext& ctx) const override;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/data/Schema.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -20,6 +21,16 @@ void Text::Draw(DrawContext& ctx) const {
     float anim = 1;
     for (const Object* p = &o; p; p = p->Parent()) anim *= p->visualScale.y;
     ctx.list.items.push_back(DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
+}
+
+ONET_TYPE_TABLE(Text)
+
+void Text::Describe(Schema<Text>& s) {
+    s.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("align", &Text::align)
+        .Field("bold", &Text::bold);
 }
 
 }  // namespace engine

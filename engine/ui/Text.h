@@ -1,7 +1,7 @@
 #pragma once
 // A text label inside the object's rectangle.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/Drawable.h"
 
 namespace engine {
@@ -18,13 +18,6 @@ public:
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
-    static void Describe(Schema<Text>& s) {
-        s.Field("text", &Text::text)
-            .Field("fontSize", &Text::fontSize)
-            .Field("color", &Text::color)
-            .Field("align", &Text::align)
-            .Field("bold", &Text::bold);
-    }
     void Draw(DrawContext& ctx) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ads/AdsService.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "game/ads/VidroAds.h"
 
 namespace onet {
@@ -26,6 +27,8 @@ void PayOutWatchedVideo() {
     if (VidroAds::instance) VidroAds::instance->FinishVideoADS();
 }
 }  // namespace
+
+ONET_TYPE_TABLE(PlexaController)
 
 void PlexaController::Describe(engine::Schema<PlexaController>& s) {
     s.Field("Android_ID", &PlexaController::Android_ID)

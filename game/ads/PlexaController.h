@@ -11,7 +11,7 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/VideoAds.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -27,7 +27,6 @@ public:
     std::string Interstitial_ID = "test-interstitial";
     std::string VideoReward_ID = "test-rewarded";
 
-    static void Describe(engine::Schema<PlexaController>& s);
 
     void InitPlexa();
     engine::AdRequest CreateAdRequest() const;

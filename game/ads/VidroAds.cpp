@@ -1,6 +1,7 @@
 #include "game/ads/VidroAds.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Schema.h"
 #include "game/ads/PlexaController.h"
 #include "game/ads/RewardPayout.h"
 #include "game/control/GameManager.h"
@@ -10,6 +11,8 @@
 namespace onet {
 
 VidroAds* VidroAds::instance = nullptr;
+
+ONET_TYPE_TABLE(VidroAds)
 
 void VidroAds::Describe(engine::Schema<VidroAds>& s) {
     s.Field("soundReward", &VidroAds::soundReward)

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -19,7 +19,6 @@ public:
     engine::AudioClip soundReward;
     engine::Object* AddTimeMenu = nullptr;
 
-    static void Describe(engine::Schema<VidroAds>& s);
 
     void ShowRewardVideo(const std::string& typeBtton);
     void FinishVideoADS();

@@ -2,10 +2,13 @@
 
 #include "engine/ads/AdsService.h"
 #include "engine/core/Handle.h"
+#include "engine/data/Schema.h"
 #include "game/ads/RewardPayout.h"
 #include "game/control/GameManager.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(VidroAdsPause)
 
 void VidroAdsPause::Describe(engine::Schema<VidroAdsPause>& s) {
     s.Field("swapReward", &VidroAdsPause::swapReward)

@@ -5,7 +5,7 @@
 #include "engine/ads/VideoAds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -17,7 +17,6 @@ public:
     int timeReward = 30;  // declared for a time reward; nothing pays it
     engine::AudioClip soundReward;
 
-    static void Describe(engine::Schema<VidroAdsPause>& s);
 
     void ShowRewardVideo();
     void ShowRewardedAd();

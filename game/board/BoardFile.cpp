@@ -2,8 +2,10 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "engine/data/RegularFile.h"
+#include "game/board/BoardRules.h"
 
 namespace onet {
 namespace {
@@ -82,6 +84,12 @@ std::string ReadRows(const std::vector<std::string>& lines, const std::string& f
         const std::vector<Token> cells = SplitCells(lines[k]);
         if (cells.empty()) return Place(file, lineNo, 1) + "a row with no cells";
         if (width == 0) width = static_cast<int>(cells.size());
+        if (k == 0) {
+            const long long rows = shape.rows > 0 ? shape.rows : static_cast<long long>(lines.size());
+            if (rows * width > kMaxTiles)
+                return Place(file, 1, 1) + "a board of " + std::to_string(rows) + " × " + std::to_string(width) +
+                       " cells has more than the " + std::to_string(kMaxTiles) + " a board may have";
+        }
         const std::string expected =
             shape.cols > 0 ? "the board has " + std::to_string(width) : "the first row has " + std::to_string(width);
         const int count = static_cast<int>(cells.size());
@@ -118,14 +126,12 @@ std::string ReadBoardText(const std::string& text, const std::string& file, Boar
 }
 
 std::string ReadBoardFile(const std::string& path, BoardShape shape, BoardFile& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (std::string why = engine::ReadRegularFile(path, text); !why.empty()) {
         out = BoardFile{};
-        return path + ": cannot be read";
+        return path + ": " + why;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error = ReadBoardText(text.str(), path, shape, out);
+    std::string error = ReadBoardText(text, path, shape, out);
     if (error.empty()) out.name = std::filesystem::path(path).stem().string();
     return error;
 }

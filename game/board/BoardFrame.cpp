@@ -65,7 +65,7 @@ void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
     engine::Vec3 scale = board.LocalScale();
     board.SetLocalScale({scale.x * s, scale.y * s, scale.z});
     engine::Vec2 parentScale = board.Parent() ? board.Parent()->WorldScale() : engine::Vec2{1, 1};
-    engine::Vec2 at = static_cast<const engine::Object&>(board).Rect().anchoredPosition;
+    engine::Vec2 at = board.Rect().anchoredPosition;
     board.SetAnchoredPosition({at.x + move.x / parentScale.x, at.y + move.y / parentScale.y});
 }
 

@@ -12,6 +12,10 @@ class World;
 
 namespace onet {
 
+// The most tiles a board may have (rows × columns). Far above any screen's grid, and low
+// enough that the deal, the cells and the tiles' objects stay small.
+constexpr int kMaxTiles = 10000;
+
 // Why a board with these settings cannot be dealt, or "" when it can.
 std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems, int lockedPairs,
                             int explosionItems, float timer, bool hasTileTemplate);

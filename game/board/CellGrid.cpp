@@ -28,7 +28,7 @@ CellGrid CellGrid::Empty(int rows, int cols, float pitch, Vec2 minPoint) {
     grid.minPoint = minPoint;
     const auto cells = static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.cols);
     grid.ids.assign(cells, -1);
-    grid.tiles.assign(cells, nullptr);
+    grid.tiles.assign(cells, kNoTile);
     return grid;
 }
 
@@ -58,25 +58,25 @@ int CellGrid::Id(int r, int c) const {
     return i < ids.size() ? ids[i] : -1;
 }
 
-const void* CellGrid::Tile(int r, int c) const {
-    if (!InGrid(r, c)) return nullptr;
+TileId CellGrid::Tile(int r, int c) const {
+    if (!InGrid(r, c)) return kNoTile;
     const auto i =
         static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
-    return i < tiles.size() ? tiles[i] : nullptr;
+    return i < tiles.size() ? tiles[i] : kNoTile;
 }
 
-void CellGrid::Set(int r, int c, int id, const void* tile) {
+void CellGrid::Set(int r, int c, int id, TileId tile) {
     if (!InGrid(r, c)) return;
     const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     if (ids.size() < cells) ids.resize(cells, -1);
-    if (tiles.size() < cells) tiles.resize(cells, nullptr);
+    if (tiles.size() < cells) tiles.resize(cells, kNoTile);
     const auto i =
         static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c);
     ids[i] = id < 0 ? -1 : id;
-    tiles[i] = id < 0 ? nullptr : tile;
+    tiles[i] = id < 0 ? kNoTile : tile;
 }
 
-bool CellGrid::Place(Vec2 centre, int id, const void* tile) {
+bool CellGrid::Place(Vec2 centre, int id, TileId tile) {
     int r = 0, c = 0;
     if (!ToCell(centre, r, c) || !InGrid(r, c)) return false;
     Set(r, c, id, tile);

@@ -14,7 +14,7 @@ struct CellGrid {
     float pitch = 1;
     engine::Vec2 minPoint;           // centre of the top-left cell
     std::vector<int> ids;            // row by row: the picture standing in the cell, or -1
-    std::vector<const void*> tiles;  // row by row: the tile standing in the cell, or none
+    std::vector<TileId> tiles;       // row by row: the tile standing in the cell, or kNoTile
 
     // A board of rows × cols free cells.
     static CellGrid Empty(int rows, int cols, float pitch, engine::Vec2 minPoint);
@@ -33,11 +33,11 @@ struct CellGrid {
     int Id(int r, int c) const;
     bool Occupied(int r, int c) const { return Id(r, c) >= 0; }
     // Tile in cell (r, c), or none.
-    const void* Tile(int r, int c) const;
+    TileId Tile(int r, int c) const;
     // Puts a tile (id >= 0) or a free cell (id -1) in grid cell (r, c); cells outside are ignored.
-    void Set(int r, int c, int id, const void* tile);
+    void Set(int r, int c, int id, TileId tile);
     // Puts a tile in the grid cell nearest to its centre; false when that is no grid cell.
-    bool Place(engine::Vec2 centre, int id, const void* tile);
+    bool Place(engine::Vec2 centre, int id, TileId tile);
 };
 
 // The ray query over a board at rest: a tile's collider at each occupied cell's centre. Probe

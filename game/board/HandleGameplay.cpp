@@ -6,7 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/gfx/SpriteNames.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/BoardRules.h"
@@ -18,6 +21,8 @@
 namespace onet {
 
 HandleGameplay* HandleGameplay::Instance = nullptr;
+
+ONET_TYPE_TABLE(HandleGameplay)
 
 void HandleGameplay::Describe(engine::Schema<HandleGameplay>& s) {
     s.Field("Mode", &HandleGameplay::Mode)
@@ -74,6 +79,10 @@ std::string HandleGameplay::Validate() const {
     GridShape shape;
     if (!ShapeOf(matrixSize, rowItems, columnItem, sizeOfItem, shape))
         return "matrixSize must be Custom, Large, Medium or Small";
+    for (size_t k = 0; k < itemSprites.size(); ++k)
+        if (!engine::IsDrawableSpriteName(itemSprites[k].name))
+            return "itemSprites entry " + std::to_string(k) + ": \"" + itemSprites[k].name +
+                   "\" is not a picture (\"emoji:…\" or \"ui:NAME\")";
     return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());
@@ -166,7 +175,7 @@ void HandleGameplay::PlacePopUp(float y) {
     engine::Object* popUp = GetWorld()->Find("PopUp");
     if (!popUp) return;
     if (!popUpKnown_) {
-        popUpAt_ = static_cast<const engine::Object*>(popUp)->Rect().anchoredPosition;
+        popUpAt_ = popUp->Rect().anchoredPosition;
         popUpScale_ = popUp->LocalScale();
         popUpKnown_ = true;
     }
@@ -226,7 +235,7 @@ void HandleGameplay::BuildGrid() {
     std::vector<OnetItem*> tiles;
     GetObject()->GetComponentsInChildren(tiles);
     engine::Object& board = *GetObject();
-    builtAt_ = static_cast<const engine::Object&>(board).Rect().anchoredPosition;
+    builtAt_ = board.Rect().anchoredPosition;
     builtScale_ = board.LocalScale();
     const engine::WorldRect block = BlockOf(tiles);
     builtBlock_ = InBoardUnits(board, block);
@@ -406,20 +415,47 @@ void HandleGameplay::ShowupOnet() {
     for (OnetItem* tile : onetItems) tile->ShowUp();
 }
 
-void HandleGameplay::RemoveOnet(OnetItem* item) {
+OnetItem* HandleGameplay::TileAt(int row, int column) const {
+    for (OnetItem* tile : onetItems) {
+        if (tile->GetObject()->IsMarkedForDestroy()) continue;
+        int r, c;
+        NearestCell(tile->Centre(), r, c);
+        if (r == row && c == column) return tile;
+    }
+    return nullptr;
+}
+
+OnetItem* HandleGameplay::TileWithIndex(int index) const {
+    for (OnetItem* tile : onetItems)
+        if (tile->index == index) return tile;
+    return nullptr;
+}
+
+void HandleGameplay::ForgetTile(OnetItem* tile) {
     // The other tiles keep their cells: a live layout would close the gap once this one is gone.
     if (!LayoutFrozen()) gridLayout->SetEnabled(false);
     // A link at rest frees two cells: follow it in place rather than reading every tile again.
     bool current = GridIsCurrent();
-    onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), item), onetItems.end());
+    onetItems.erase(std::remove(onetItems.begin(), onetItems.end(), tile), onetItems.end());
     int r, c;
-    if (current && FindCellOf(item, r, c)) {
-        grid_.Set(r, c, -1, nullptr);
+    if (current && FindCellOf(tile, r, c)) {
+        grid_.Set(r, c, -1, kNoTile);
         --gridTiles_;
         gridTransforms_ = TransformsSignature();
     } else {
         MarkGridDirty();
     }
+}
+
+void HandleGameplay::TakeOff(OnetItem* tile) {
+    ForgetTile(tile);
+    if (auto* box = tile->GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    tile->SetEnabled(false);
+    GetWorld()->Destroy(tile->GetObject());
+}
+
+void HandleGameplay::RemoveOnet(OnetItem* item) {
+    ForgetTile(item);
     GameManager* gm = GameManager::Instance;
     if (onetItems.empty() && gm) gm->Success();
     if (Mode == GameMode::TimeChallenge && gm) gm->time = 0;

@@ -9,8 +9,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ScreenWatch.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/board/AxisRays.h"
 #include "game/board/CellGrid.h"
 #include "game/board/MatrixDefault.h"
 #include "game/common/GameTypes.h"
@@ -69,7 +72,6 @@ public:
     engine::Handle<OnetItem> hint1;
     engine::Handle<OnetItem> hint2;
 
-    static void Describe(engine::Schema<HandleGameplay>& s);
     std::string Validate() const override;
 
     // The grid the board built: rows × columns, counted once at creation.
@@ -81,6 +83,13 @@ public:
     // The cell a point is nearest to (outside the grid for points in the ring or beyond).
     void NearestCell(engine::Vec2 p, int& row, int& column) const;
     float CellPitch() const { return distance2items > 0 ? distance2items : layoutPitch_; }
+    // The tile in play standing nearest to cell (row, column), or null.
+    OnetItem* TileAt(int row, int column) const;
+    // The tile in play with this index (OnetItem::index), or null.
+    OnetItem* TileWithIndex(int index) const;
+    // Takes a tile off the board at once, with no score, effect or notification: out of
+    // play, its box switched off, its object destroyed at the end of the frame.
+    void TakeOff(OnetItem* tile);
     // The layout no longer moves the tiles: one second after the board starts, or once a tile left.
     bool LayoutFrozen() const;
 
@@ -101,8 +110,9 @@ public:
     BoardGeometry Geometry() const { return {distance2items, minPoint, maxPoint}; }
     // The board as cells, when every tile in play rests on its cell; null while tiles move.
     const CellGrid* RestingGrid();
-    // Something the cells can't follow changed: read them again before the next search.
-    void MarkGridDirty() { ++gridChanges_; }
+    // Drops the kept cells so the next question reads every tile again. The board keeps its
+    // cells current by itself; this is for measuring what a fresh reading costs.
+    void DropKeptCells() { MarkGridDirty(); }
     // A tile was dealt a picture: its cell follows in place when the cells are current.
     void TileDealt(OnetItem* tile);
 
@@ -140,7 +150,13 @@ private:
     // One pass of the move check, in list order; logs each tile's name when asked.
     bool FindAnyMove(bool logNames);
     // Reads the tiles in play into cells; false when some tile is off its cell (moving).
-    bool BuildCellGrid(CellGrid& grid, size_t& tiles) const;
+    bool BuildCellGrid(CellGrid& grid, size_t& tiles, std::vector<int>& cellOf) const;
+    // Something the cells can't follow changed: read them again before the next search.
+    void MarkGridDirty() { ++gridChanges_; }
+    // A tile leaves play: out of the list, and out of its cell when the cells are current.
+    void ForgetTile(OnetItem* tile);
+    // Debug builds: the kept cells must be what reading the tiles afresh gives.
+    void CheckKeptGrid() const;
 
     int rows_ = 0;
     int columns_ = 0;
@@ -160,6 +176,13 @@ private:
     // The cell the tile stands in, among the current cells; false when it has none.
     bool FindCellOf(const OnetItem* tile, int& row, int& column) const;
     bool gridResting_ = false;
+
+    // Gravity's per-frame scratch, kept to spare an allocation every frame: where each tile
+    // stands, each tile's cell as the cells were last read (-1: none), each cell's aim, the rays.
+    std::vector<engine::Vec3> frameCentres_;
+    std::vector<int> frameCells_;
+    std::vector<int> frameAim_;
+    AxisRays frameRays_;
 
     engine::ScreenWatch screen_;
     // The top panel as the display placed it, before any screen shape moved it.

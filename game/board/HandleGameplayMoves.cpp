@@ -1,6 +1,7 @@
 // The board's questions about moves: hints, the check after each link, the
 // reshuffle, gravity and explosions, and the view of the board the link search probes.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <map>
 
@@ -99,33 +100,11 @@ float OntoLine(float v, float first, float pitch, float sign) {
     return std::fabs(v - line) <= pitch * kRestTolerance ? line : v;
 }
 
-// Where every tile stands this frame, read once per gravity frame; the game runs on one thread.
-std::vector<engine::Vec3>& FrameCentres() {
-    static std::vector<engine::Vec3> centres;
-    return centres;
-}
-
-// Each tile's cell, as the cells were last read; only trusted while it matches the grid.
-std::vector<int>& FrameCells() {
-    static std::vector<int> cells;
-    return cells;
-}
-
-std::vector<int>& FrameAim() {
-    static std::vector<int> aim;
-    return aim;
-}
-
-AxisRays& FrameRays() {
-    static AxisRays rays;
-    return rays;
-}
-
 // Whether the noted cells still name the tiles standing in them.
 bool CellsMatch(const CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<int>& cellOf) {
     if (cellOf.size() != tiles.size()) return false;
     for (size_t k = 0; k < tiles.size(); ++k)
-        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k] : tiles[k]->IsEnabled())
+        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k]->index : tiles[k]->IsEnabled())
             return false;
     return true;
 }
@@ -219,22 +198,23 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
     if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return;
     // The cells first: reading them may take the tiles' positions too.
     const bool resting = RestingGrid() != nullptr;
-    std::vector<engine::Vec3>& centres = FrameCentres();
+    std::vector<engine::Vec3>& centres = frameCentres_;
     centres.clear();
     for (OnetItem* tile : onetItems) centres.push_back(tile->GetObject()->WorldPosition());
     const std::vector<engine::BoxCollider*>& colliders = engine::CollidersOf(*GetWorld());
-    std::vector<int>& cellOf = FrameCells();
+    // Each tile's cell is only trusted while it matches the grid.
+    std::vector<int>& cellOf = frameCells_;
     // The cells follow links in place; each tile's cell is then looked up again from where it stands.
     if (resting && !CellsMatch(grid_, onetItems, cellOf)) {
         cellOf.assign(onetItems.size(), -1);
         for (size_t k = 0; k < onetItems.size(); ++k) {
             int r, c;
-            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k])
+            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k]->index)
                 cellOf[k] = r * columns_ + c;
         }
     }
-    std::vector<int>& aim = FrameAim();
-    AxisRays& rays = FrameRays();
+    std::vector<int>& aim = frameAim_;
+    AxisRays& rays = frameRays_;
     if (resting) AimAtRest(grid_, direction, EdgeIndex(grid_, direction, maxPoint), aim);
     else rays.Build(colliders, minPoint, distance2items, rows_, columns_);
 
@@ -278,10 +258,22 @@ const CellGrid* HandleGameplay::RestingGrid() {
     if (gridReadAt_ != gridChanges_ || transforms != gridTransforms_) {
         gridReadAt_ = gridChanges_;
         gridTransforms_ = transforms;
-        gridResting_ = BuildCellGrid(grid_, gridTiles_);
+        gridResting_ = BuildCellGrid(grid_, gridTiles_, frameCells_);
     }
     if (!gridResting_ || engine::CollidersOf(*GetWorld()).size() != gridTiles_) return nullptr;
+    CheckKeptGrid();
     return &grid_;
+}
+
+void HandleGameplay::CheckKeptGrid() const {
+#ifndef NDEBUG
+    CellGrid fresh;
+    size_t tiles = 0;
+    std::vector<int> cellOf;
+    const bool resting = BuildCellGrid(fresh, tiles, cellOf);
+    assert(resting && tiles == gridTiles_ && "the kept cells lost track of a tile");
+    assert(fresh.ids == grid_.ids && fresh.tiles == grid_.tiles && "the kept cells differ from the tiles");
+#endif
 }
 
 bool HandleGameplay::GridIsCurrent() const {
@@ -291,7 +283,7 @@ bool HandleGameplay::GridIsCurrent() const {
 bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) const {
     for (int r = 0; r < grid_.rows; ++r)
         for (int c = 0; c < grid_.cols; ++c)
-            if (grid_.Tile(r, c) == tile) {
+            if (grid_.Tile(r, c) == tile->index) {
                 row = r, column = c;
                 return true;
             }
@@ -300,7 +292,7 @@ bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) con
 
 void HandleGameplay::TileDealt(OnetItem* tile) {
     int r, c;
-    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile);
+    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile->index);
     else MarkGridDirty();
 }
 
@@ -320,9 +312,8 @@ const Prober& HandleGameplay::CurrentProber() {
 // Puts the tiles in play on their cells, counts them, and notes each tile's cell (row × cols +
 // column, -1 for a tile out of play). Stops at the first tile off its cell: while tiles fall
 // that is usually early, and only rays can tell then.
-bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles) const {
+bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles, std::vector<int>& cellOf) const {
     grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
-    std::vector<int>& cellOf = FrameCells();
     cellOf.assign(onetItems.size(), -1);
     tiles = 0;
     const float tolerance = grid.pitch * kRestTolerance;
@@ -333,7 +324,7 @@ bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles) const {
         int r, c;
         if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
         if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
-        grid.Set(r, c, tile->ID, tile);
+        grid.Set(r, c, tile->ID, tile->index);
         cellOf[k] = r * grid.cols + c;
         ++tiles;
     }

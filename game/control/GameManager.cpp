@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
@@ -13,6 +14,8 @@
 namespace onet {
 
 GameManager* GameManager::Instance = nullptr;
+
+ONET_TYPE_TABLE(GameManager)
 
 void GameManager::Describe(engine::Schema<GameManager>& s) {
     s.Field("comboTime", &GameManager::comboTime)
@@ -186,7 +189,9 @@ engine::Routine GameManager::LoadRestart() {
 void GameManager::ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color) {
     int points = 5 * Combo + 5;
     Score += points;
-    std::string shown = text ? *text : "+" + std::to_string(points);
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string gained = std::to_string(points);
+    std::string shown = text ? *text : "+" + gained;
     if (!FloatingText.IsSet()) return;
     engine::Object* parent = menuManager ? menuManager->GetObject() : nullptr;
     engine::Object* copy = engine::Instantiate(*GetWorld(), FloatingText, parent);

@@ -7,7 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/data/TypeTable.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
@@ -39,7 +40,6 @@ public:
     engine::TemplateRef FloatingText;
     GUI_UI* menuManager = nullptr;  // the heads-up display: parent of the floating texts
 
-    static void Describe(engine::Schema<GameManager>& s);
 
     void StartGame();
     // Does nothing once the game is over or won: the pause toggle would bring it back to life.

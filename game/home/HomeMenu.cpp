@@ -1,6 +1,7 @@
 #include "game/home/HomeMenu.h"
 
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/OpenUrl.h"
 #include "game/ads/PlexaController.h"
@@ -19,6 +20,8 @@ void ShowSprite(engine::Image* holder, const engine::Sprite& sprite) {
     if (holder) holder->sprite = sprite;
 }
 }  // namespace
+
+ONET_TYPE_TABLE(HomeMenu)
 
 void HomeMenu::Describe(engine::Schema<HomeMenu>& s) {
     s.Field("UI", &HomeMenu::UI)
@@ -73,7 +76,9 @@ void HomeMenu::Start() {
         SoundManager::SetMusicVolume(0);
     }
     ShowSprite(Sound, GlobalValue::isSound ? soundOn : soundOff);
-    if (version) version->text = "v" + engine::AppVersion();
+    // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    const std::string number = engine::AppVersion();
+    if (version) version->text = "v" + number;
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
 }
 

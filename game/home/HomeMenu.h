@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameTypes.h"
@@ -29,7 +30,6 @@ public:
     // The application store the rating link goes to.
     std::string storeHost = "play.google.com";
 
-    static void Describe(engine::Schema<HomeMenu>& s);
     std::string Validate() const override;
 
     void Facebook();

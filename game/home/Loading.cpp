@@ -1,5 +1,7 @@
 #include "game/home/Loading.h"
 
+#include "engine/data/Schema.h"
+
 namespace onet {
 
 void Loading::Write(const char* frame) {
@@ -14,5 +16,9 @@ engine::Routine Loading::LoadingCo() {
         }
     }
 }
+
+ONET_TYPE_TABLE(Loading)
+
+void Loading::Describe(engine::Schema<Loading>& s) { s.Field("text", &Loading::text); }
 
 }  // namespace onet

@@ -2,7 +2,7 @@
 // The home screen's loading text: "LOADING" with one to three dots, a frame
 // every quarter second, starting afresh each time its object is shown.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -12,7 +12,6 @@ class Loading : public engine::Component {
 public:
     engine::Text* text = nullptr;
 
-    static void Describe(engine::Schema<Loading>& s) { s.Field("text", &Loading::text); }
 
 protected:
     void OnEnable() override { StartRoutine(LoadingCo()); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 
 namespace onet {
 
@@ -29,6 +30,12 @@ engine::Routine LoadingInGame::InGame() {
     int seconds = engine::RandomRange(6, 15);
     co_await engine::Seconds(seconds);
     GetWorld()->LoadScene(1);
+}
+
+ONET_TYPE_TABLE(LoadingInGame)
+
+void LoadingInGame::Describe(engine::Schema<LoadingInGame>& s) {
+    s.Field("loadingText", &LoadingInGame::loadingText);
 }
 
 }  // namespace onet

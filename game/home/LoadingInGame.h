@@ -4,7 +4,7 @@
 // Both start once, when the component starts; leaving the scene first cancels
 // the load.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -14,9 +14,6 @@ class LoadingInGame : public engine::Component {
 public:
     engine::Text* loadingText = nullptr;
 
-    static void Describe(engine::Schema<LoadingInGame>& s) {
-        s.Field("loadingText", &LoadingInGame::loadingText);
-    }
 
 protected:
     void Start() override;

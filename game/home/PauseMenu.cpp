@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "game/ads/PlexaController.h"
 
 namespace onet {
@@ -28,6 +29,8 @@ void Show(engine::Object* panel, bool shown) {
 }
 
 }  // namespace
+
+ONET_TYPE_TABLE(PauseMenu)
 
 void PauseMenu::Describe(engine::Schema<PauseMenu>& s) {
     s.Field("swapsHintsObj", &PauseMenu::swapsHintsObj)

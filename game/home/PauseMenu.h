@@ -4,7 +4,7 @@
 // the panel is shown and again when the screen changes size while it is.
 #include "engine/core/Component.h"
 #include "engine/core/ScreenWatch.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -15,7 +15,6 @@ public:
     engine::Object* pausePanel = nullptr;
     engine::Object* shopPanel = nullptr;
 
-    static void Describe(engine::Schema<PauseMenu>& s);
 
     void SetData();
     void ShopButton();

@@ -1,5 +1,6 @@
 #include "game/home/Reset.h"
 
+#include "engine/data/Schema.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 
@@ -37,6 +38,17 @@ void Reset::ResetAll() {
 engine::Routine Reset::HideDone() {
     co_await engine::Seconds(doneSeconds);
     Show(done, false);
+}
+
+ONET_TYPE_TABLE(Reset)
+
+void Reset::Describe(engine::Schema<Reset>& s) {
+    s.Field("confirm", &Reset::confirm)
+        .Field("done", &Reset::done)
+        .Field("doneSeconds", &Reset::doneSeconds)
+        .Method("AskReset", &Reset::AskReset)
+        .Method("CancelReset", &Reset::CancelReset)
+        .Method("ResetAll", &Reset::ResetAll);
 }
 
 }  // namespace onet

@@ -5,7 +5,7 @@
 // the game in progress and the switches held in memory stay as they are.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -15,15 +15,6 @@ public:
     engine::Object* confirm = nullptr;
     engine::Object* done = nullptr;
     float doneSeconds = 2;
-
-    static void Describe(engine::Schema<Reset>& s) {
-        s.Field("confirm", &Reset::confirm)
-            .Field("done", &Reset::done)
-            .Field("doneSeconds", &Reset::doneSeconds)
-            .Method("AskReset", &Reset::AskReset)
-            .Method("CancelReset", &Reset::CancelReset)
-            .Method("ResetAll", &Reset::ResetAll);
-    }
 
     void AskReset();
     void CancelReset();

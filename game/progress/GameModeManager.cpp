@@ -1,9 +1,12 @@
 #include "game/progress/GameModeManager.h"
 
+#include "engine/data/Schema.h"
 #include "game/progress/GameMode_Classic.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet::OnetGame {
+
+ONET_TYPE_TABLE(GameModeManager)
 
 void GameModeManager::Describe(engine::Schema<GameModeManager>& s) {
     s.Field("_ClassicEasy", &GameModeManager::_ClassicEasy)

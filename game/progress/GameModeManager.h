@@ -2,7 +2,7 @@
 // Picks the level set of the play screen: at creation it switches every set
 // off and switches on the one of the mode chosen on the home screen.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet::OnetGame {
 
@@ -17,7 +17,6 @@ public:
     engine::Object* ArcadeExplosion = nullptr;
     engine::Object* ArcadeTimeChallenge = nullptr;
 
-    static void Describe(engine::Schema<GameModeManager>& s);
     std::string Validate() const override;
 
     // Switches on the level set of GlobalValue::gameMode.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(GameMode_Classic)
 
 void GameMode_Classic::Describe(engine::Schema<GameMode_Classic>& s) {
     s.Field("GameModeName", &GameMode_Classic::GameModeName)

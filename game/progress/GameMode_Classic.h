@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
@@ -26,7 +26,6 @@ public:
     int Hint = 9;
     int Swap = 15;
 
-    static void Describe(engine::Schema<GameMode_Classic>& s);
     std::string Validate() const override;
 
     // Switches on the board of GameManager.CurrentLevel, clamped to the list.

@@ -3,12 +3,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/Schema.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet {
 
 SoundManager* SoundManager::instance = nullptr;
+
+ONET_TYPE_TABLE(SoundManager)
 
 void SoundManager::Describe(engine::Schema<SoundManager>& s) {
     s.Field("musics", &SoundManager::musics)

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -22,7 +22,6 @@ public:
     std::vector<engine::AudioClip> sounds;
     engine::AudioClip correct, pick, wrong, winning, swap, timerOut, gameover, unlock, soundClick;
 
-    static void Describe(engine::Schema<SoundManager>& s);
 
     // Plays one of the current sound manager's named clips (PlaySfx(&SoundManager::pick)); nothing
     // plays when the screen has no sound manager.

@@ -1,7 +1,7 @@
 #pragma once
 // Spins its object about its own position, counter-clockwise for a positive speed.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -10,7 +10,6 @@ class AudoRotate : public engine::Component {
 public:
     float speed = 10;  // degrees per second
 
-    static void Describe(engine::Schema<AudoRotate>& s) { s.Field("speed", &AudoRotate::speed); }
 
 protected:
     void Update(float dt) override { GetObject()->SetRotationZ(GetObject()->RotationZ() + speed * dt); }

@@ -2,7 +2,7 @@
 // Removes a short-lived effect object a fixed time after it was made.
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -11,9 +11,6 @@ class AutoDestroy : public engine::Component {
 public:
     float destroyAfterTime = 3;  // seconds
 
-    static void Describe(engine::Schema<AutoDestroy>& s) {
-        s.Field("destroyAfterTime", &AutoDestroy::destroyAfterTime);
-    }
 
 protected:
     void Awake() override { GetWorld()->Destroy(GetObject(), destroyAfterTime); }

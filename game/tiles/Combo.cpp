@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Schema.h"
 #include "game/control/GameManager.h"
 
 namespace onet {
@@ -28,6 +29,12 @@ void Combo::Update(float dt) {
     if (circleTimer) circleTimer->fillAmount = fill;
     // A link within comboTime of the last rise keeps the combo going; otherwise it ends here.
     if (fill == 0 && gm) gm->Combo = 0;
+}
+
+ONET_TYPE_TABLE(Combo)
+
+void Combo::Describe(engine::Schema<Combo>& s) {
+    s.Field("combo", &Combo::combo).Field("circleTimer", &Combo::circleTimer);
 }
 
 }  // namespace onet

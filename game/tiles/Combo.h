@@ -3,7 +3,7 @@
 // combo runs. When the circle is empty the combo is over.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -15,9 +15,6 @@ public:
     engine::Text* combo = nullptr;
     engine::Image* circleTimer = nullptr;
 
-    static void Describe(engine::Schema<Combo>& s) {
-        s.Field("combo", &Combo::combo).Field("circleTimer", &Combo::circleTimer);
-    }
 
 protected:
     void Awake() override;

@@ -1,9 +1,12 @@
 #include "game/tiles/DrawLineEffect.h"
 
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/tiles/ParkEffect.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(DrawLineEffect)
 
 void DrawLineEffect::Describe(engine::Schema<DrawLineEffect>& s) {
     s.Field("material", &DrawLineEffect::material)

@@ -3,7 +3,7 @@
 // effect is switched on; after `duration` the effect parks itself under the board's
 // "EffectContainer", switched off.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/LineRenderer.h"
 
 namespace onet {
@@ -18,7 +18,6 @@ public:
     float duration = 0.5f;  // seconds
     float width = 0.2f;     // world units, the same at both ends
 
-    static void Describe(engine::Schema<DrawLineEffect>& s);
 
     // Shows the board's last link: one line per segment, the others off.
     void DrawLine();

@@ -1,5 +1,6 @@
 #include "game/tiles/EffectLighning.h"
 
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/tiles/ParkEffect.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float kDepth = 10;
 constexpr double kShown = 0.5;  // seconds
 }  // namespace
+
+ONET_TYPE_TABLE(EffectLighning)
 
 void EffectLighning::Describe(engine::Schema<EffectLighning>& s) {
     s.Field("lightning", &EffectLighning::lightning).Method("CreateEffect", &EffectLighning::CreateEffect);

@@ -3,7 +3,7 @@
 // Read from the board when the effect is switched on; half a second later the effect parks
 // itself under the board's "EffectContainer", switched off.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/gfx/LineRenderer.h"
 
 namespace onet {
@@ -13,7 +13,6 @@ class EffectLighning : public engine::Component {
 public:
     engine::LineRenderer* lightning = nullptr;
 
-    static void Describe(engine::Schema<EffectLighning>& s);
 
     // Puts the board's last link into the lightning line, as it is: no added bends.
     void CreateEffect();

@@ -2,7 +2,7 @@
 // The label of a floating score text. Its fade is the template's animation; its rise is the
 // template's mover, aimed `rise` above the place the text was put.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 #include "game/tiles/Moving.h"
 
@@ -14,9 +14,6 @@ public:
     engine::Text* floatingText = nullptr;
     float rise = 0.8f;  // world units
 
-    static void Describe(engine::Schema<FloatingText>& s) {
-        s.Field("floatingText", &FloatingText::floatingText).Field("rise", &FloatingText::rise);
-    }
     void SetText(const std::string& text, engine::Color color) {
         if (!floatingText) return;
         floatingText->color = color;

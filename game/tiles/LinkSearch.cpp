@@ -76,12 +76,12 @@ public:
 
     const LinkResult& Result() const { return result_; }
 
-    void TargetPair(Vec2 s, const void* sTile) {
+    void TargetPair(Vec2 s, TileId sTile) {
         hintMode_ = false;
         s_ = s;
         sTile_ = sTile;
     }
-    void TargetAnyPartner(const void* tTile) {
+    void TargetAnyPartner(TileId tTile) {
         hintMode_ = true;
         tTile_ = tTile;
     }
@@ -142,8 +142,8 @@ private:
 
     bool IsPartner(const ProbeHit& hit) const {
         if (!hit.hit || hit.id < 0 || hit.id != id_) return false;
-        if (hintMode_) return tTile_ == nullptr || hit.tile != tTile_;
-        return sTile_ != nullptr && hit.tile == sTile_;
+        if (hintMode_) return tTile_ == kNoTile || hit.tile != tTile_;
+        return sTile_ != kNoTile && hit.tile == sTile_;
     }
 
     bool Found(int numberLine, const ProbeHit& hit) {
@@ -164,8 +164,8 @@ private:
     SearchScratch& scratch_;
     bool hintMode_ = true;
     Vec2 s_;
-    const void* sTile_ = nullptr;
-    const void* tTile_ = nullptr;
+    TileId sTile_ = kNoTile;
+    TileId tTile_ = kNoTile;
     LinkResult result_;
 };
 
@@ -185,7 +185,7 @@ ProbeRun RunProbe(const Prober& prober, const BoardGeometry& geometry, Vec2 from
 }
 
 LinkResult CheckCollideSearch(const Prober& prober, const BoardGeometry& geometry, Vec2 t, int id,
-                              Vec2 s, const void* sTile, SearchScratch& scratch) {
+                              Vec2 s, TileId sTile, SearchScratch& scratch) {
     if (!(geometry.pitch > 0)) return {};
     LinkWalk walk(prober, geometry, t, id, scratch);
     walk.TargetPair(s, sTile);
@@ -197,7 +197,7 @@ LinkResult CheckCollideSearch(const Prober& prober, const BoardGeometry& geometr
 }
 
 LinkResult CheckHintSearch(const Prober& prober, const BoardGeometry& geometry, Vec2 t, int id,
-                           const void* tTile, SearchScratch& scratch) {
+                           TileId tTile, SearchScratch& scratch) {
     if (!(geometry.pitch > 0)) return {};
     LinkWalk walk(prober, geometry, t, id, scratch);
     walk.TargetAnyPartner(tTile);

@@ -9,13 +9,18 @@
 
 namespace onet {
 
+// Which tile of the board, as the search compares them: the tile's index on its board
+// (OnetItem::index), kNoTile for none.
+using TileId = int;
+inline constexpr TileId kNoTile = -1;
+
 // What a probe met. `id` is the picture of the tile met, -1 when the object is not a tile;
-// `tile` is the tile's identity, compared but never dereferenced.
+// `tile` is which tile it is.
 struct ProbeHit {
     bool hit = false;
     engine::Vec2 centre;
     int id = -1;
-    const void* tile = nullptr;
+    TileId tile = kNoTile;
 };
 
 // The board's ray query as the search sees it.
@@ -48,7 +53,7 @@ struct LinkResult {
     bool found = false;
     int numberLine = 0;
     engine::Vec2 point1, point2;
-    const void* partner = nullptr;
+    TileId partner = kNoTile;
 };
 
 // The four directions, y up.
@@ -71,11 +76,11 @@ ProbeRun RunProbe(const Prober& prober, const BoardGeometry& geometry, engine::V
 // Any other tile, same picture or not, is an obstacle. Finds a link whenever one exists and
 // records the first in the search's order. A non-positive pitch finds nothing.
 LinkResult CheckCollideSearch(const Prober& prober, const BoardGeometry& geometry, engine::Vec2 t,
-                              int id, engine::Vec2 s, const void* sTile, SearchScratch& scratch);
+                              int id, engine::Vec2 s, TileId sTile, SearchScratch& scratch);
 
 // Hint mode: the first tile other than T (identity tTile) with picture id that links to T,
 // first segments tried right, left, up, down and every turn both ways.
 LinkResult CheckHintSearch(const Prober& prober, const BoardGeometry& geometry, engine::Vec2 t,
-                           int id, const void* tTile, SearchScratch& scratch);
+                           int id, TileId tTile, SearchScratch& scratch);
 
 }  // namespace onet

@@ -1,5 +1,7 @@
 #include "game/tiles/Moving.h"
 
+#include "engine/data/Schema.h"
+
 namespace onet {
 
 bool Moving::Arrived() const { return arrived_ && arrivedAt_ == targetPos; }
@@ -17,6 +19,12 @@ void Moving::Step(float dt) {
     o->SetWorldPosition(next);
     arrived_ = next == targetPos;
     arrivedAt_ = targetPos;
+}
+
+ONET_TYPE_TABLE(Moving)
+
+void Moving::Describe(engine::Schema<Moving>& s) {
+    s.Field("targetPos", &Moving::targetPos).Field("speed", &Moving::speed);
 }
 
 }  // namespace onet

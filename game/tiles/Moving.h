@@ -1,7 +1,7 @@
 #pragma once
 // Glides its object towards a target at a top speed; the tiles' falls.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 
 namespace onet {
 
@@ -11,9 +11,6 @@ public:
     engine::Vec3 targetPos{0, 0, 0};
     float speed = 10;  // world units per second
 
-    static void Describe(engine::Schema<Moving>& s) {
-        s.Field("targetPos", &Moving::targetPos).Field("speed", &Moving::speed);
-    }
     void Init(engine::Vec3 target) { targetPos = target; }
     // Whether the object stands on its target.
     bool Arrived() const;

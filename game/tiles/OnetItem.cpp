@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "game/tiles/Moving.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(OnetItem)
 
 void OnetItem::Describe(engine::Schema<OnetItem>& s) {
     s.Field("ID", &OnetItem::ID)
@@ -114,8 +117,8 @@ void OnetItem::CheckCollide() {
     if (!start || !gm) return;
     LinkResult link;
     if (board->distance2items > 0)
-        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(), start,
-                                  scratch_);
+        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(),
+                                  start->index, scratch_);
     if (link.found) {
         Correct(link.numberLine);
         // Raised after both tiles scored, so they score at the combo from before this link.
@@ -145,12 +148,12 @@ void OnetItem::FlashWrong() {
 bool OnetItem::CheckHint(bool isSearch) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board || board->distance2items <= 0) return false;
-    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, this, scratch_);
+    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;
     if (isSearch) {
-        auto* partner = static_cast<OnetItem*>(const_cast<void*>(link.partner));
+        OnetItem* partner = board->TileWithIndex(link.partner);
         SetHint();
-        partner->SetHint();
+        if (partner) partner->SetHint();
         board->hint1 = this;
         board->hint2 = partner;
     }

@@ -7,7 +7,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TemplateRef.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "game/common/GameTypes.h"
 #include "game/tiles/LinkSearch.h"
 
@@ -42,7 +44,6 @@ public:
     // Place in grid order when the board made the tile; never changes.
     int index = -1;
 
-    static void Describe(engine::Schema<OnetItem>& s);
 
     engine::Animator* anim() const { return anim_; }
     void set_anim(engine::Animator* a) { anim_ = a; }
@@ -72,7 +73,6 @@ public:
     // The tile's centre in world units.
     engine::Vec2 Centre() const { return GetObject()->WorldPosition().XY(); }
     // The scratch of the last search run from this tile (its lines, counts and corners).
-    const SearchScratch& Scratch() const { return scratch_; }
     engine::Vec2 point1() const { return scratch_.point1; }
     engine::Vec2 point2() const { return scratch_.point2; }
 

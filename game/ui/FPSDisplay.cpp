@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/data/Schema.h"
+
 namespace onet {
 
 // Nothing to set: the label is found on the object itself.
+ONET_TYPE_TABLE(FPSDisplay)
+
 void FPSDisplay::Describe(engine::Schema<FPSDisplay>&) {}
 
 namespace {

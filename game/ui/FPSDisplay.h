@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -17,7 +17,6 @@ public:
     // The label on the same object, looked up before the first frame.
     engine::Text* fpstxt = nullptr;
 
-    static void Describe(engine::Schema<FPSDisplay>& s);
 
     // "16.7 ms (60 fps)": milliseconds with one decimal, frames per second whole.
     static std::string Format(float deltaTime);

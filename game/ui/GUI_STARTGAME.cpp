@@ -1,5 +1,6 @@
 #include "game/ui/GUI_STARTGAME.h"
 
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 
@@ -20,6 +21,8 @@ std::string PlayerModeName(const std::string& levelSet) {
     return levelSet;
 }
 }  // namespace
+
+ONET_TYPE_TABLE(GUI_STARTGAME)
 
 void GUI_STARTGAME::Describe(engine::Schema<GUI_STARTGAME>& s) {
     s.Field("mode", &GUI_STARTGAME::mode)

@@ -2,7 +2,7 @@
 // The start panel: names the mode, the level and the set's message before play begins,
 // and on the arcade boards with bombs what a lock and a bomb do.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -15,7 +15,6 @@ public:
     engine::Text* message = nullptr;
     engine::Object* rules = nullptr;  // what locks and bombs do, on boards that deal them
 
-    static void Describe(engine::Schema<GUI_STARTGAME>& s);
 
 protected:
     // Filled the first time the panel is shown; by then the level set has filled the game

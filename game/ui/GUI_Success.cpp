@@ -1,9 +1,12 @@
 #include "game/ui/GUI_Success.h"
 
 #include "engine/core/World.h"
+#include "engine/data/Schema.h"
 #include "game/ui/UI_StarsManager.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(GUI_Success)
 
 void GUI_Success::Describe(engine::Schema<GUI_Success>& s) {
     s.Field("Star1", &GUI_Success::Star1)

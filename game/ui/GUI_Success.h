@@ -2,7 +2,7 @@
 // The success panel: lights the stars earned on the level just won and, for
 // three stars, shows the notices of the extra swap and hint.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -19,7 +19,6 @@ public:
     engine::CanvasGroup* swapReward = nullptr;
     engine::CanvasGroup* hintsReward = nullptr;
 
-    static void Describe(engine::Schema<GUI_Success>& s);
 
 protected:
     // Filled the first time the panel is shown, 1.5 seconds after the board was cleared.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
@@ -11,6 +12,8 @@
 namespace onet {
 
 GUI_UI* GUI_UI::instance = nullptr;
+
+ONET_TYPE_TABLE(GUI_UI)
 
 void GUI_UI::Describe(engine::Schema<GUI_UI>& s) {
     s.Field("score", &GUI_UI::score)

@@ -2,7 +2,7 @@
 // The play screen's heads-up display: the counters and the clock, the time-up
 // check, and the hint and swap buttons.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameTypes.h"
 
@@ -28,7 +28,6 @@ public:
     engine::Object* AddTimeMenu = nullptr;
     bool buyTimed = false;
 
-    static void Describe(engine::Schema<GUI_UI>& s);
 
     void Hint();
     void Swap();

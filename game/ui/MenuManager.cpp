@@ -1,5 +1,6 @@
 #include "game/ui/MenuManager.h"
 
+#include "engine/data/Schema.h"
 #include "game/ads/PlexaController.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
@@ -24,6 +25,8 @@ void AskInterstitial() {
     if (PlexaController::instance) PlexaController::instance->ShowInterstitial();
 }
 }  // namespace
+
+ONET_TYPE_TABLE(MenuManager)
 
 void MenuManager::Describe(engine::Schema<MenuManager>& s) {
     s.Field("GUI_StartUI", &MenuManager::GUI_StartUI)

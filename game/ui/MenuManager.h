@@ -3,7 +3,8 @@
 // delays after the end of a level and the adverts asked for at the same
 // moments, and the handlers of the play screen's buttons.
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameTypes.h"
@@ -33,7 +34,6 @@ public:
     engine::Image* Sound = nullptr;
     engine::Sprite soundOn, soundOff;
 
-    static void Describe(engine::Schema<MenuManager>& s);
 
     void FinishInit();
     void ShowCantLinkBoard();

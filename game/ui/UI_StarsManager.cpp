@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 
 namespace onet {
+
+ONET_TYPE_TABLE(UI_StarsManager)
 
 void UI_StarsManager::Describe(engine::Schema<UI_StarsManager>& s) {
     s.Field("swapRewardIf3Stars", &UI_StarsManager::swapRewardIf3Stars)

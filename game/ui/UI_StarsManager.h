@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "engine/core/Component.h"
-#include "engine/data/Schema.h"
+#include "engine/data/TypeTable.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
@@ -24,7 +24,6 @@ public:
     // The fill as last drawn.
     float percent = 0;
 
-    static void Describe(engine::Schema<UI_StarsManager>& s);
 
     bool is3Stars() const { return is3Stars_; }
     int numberStar() const { return numberStar_; }

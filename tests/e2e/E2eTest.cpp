@@ -5,9 +5,12 @@
 // after a command states what its answer must contain: every key given must
 // match (numbers within 1e-4, "*" matches anything, {"$contains": [...]}
 // matches a list holding those entries in order, not necessarily adjacent).
+// A command with no "=>" line under it is set-up and must answer {"ok": true}.
 // The first line may be "# args: ..." with command-line options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,7 +111,13 @@ void RunCase(const fs::path& file) {
     onet::ScriptDriver driver(session);
 
     Json lastAnswer;
-    std::string lastCommand;
+    std::string lastCommand, lastAt;
+    bool expected = true;  // the last command has its "=>" line
+    auto checkSetUp = [&] {
+        if (!expected) {
+            EXPECT_TRUE(lastAnswer.value("ok", false)) << lastAt << ": " << lastCommand << " → " << lastAnswer.dump();
+        }
+    };
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (line.empty() || line[0] == '#') continue;
@@ -118,26 +127,42 @@ void RunCase(const fs::path& file) {
             ASSERT_FALSE(want.is_discarded()) << at << ": the expectation is not JSON";
             std::string why;
             EXPECT_TRUE(Matches(want, lastAnswer, why, "answer")) << at << " after " << lastCommand << "\n  " << why;
+            expected = true;
             continue;
         }
+        checkSetUp();
         bool quit = false;
         lastCommand = line;
+        lastAt = at;
         lastAnswer = driver.Handle(line, quit);
+        expected = false;
         if (quit) break;
     }
+    checkSetUp();
 }
 
-}  // namespace
-
-TEST(EndToEnd, ScriptCases) {
+std::vector<fs::path> CaseFiles() {
     fs::path dir = fs::path(ONET_TESTS_DIR) / "e2e" / "cases";
     std::vector<fs::path> cases;
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".e2e") cases.push_back(e.path());
     std::sort(cases.begin(), cases.end());
-    ASSERT_FALSE(cases.empty());
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.filename().string());
-        RunCase(c);
-    }
+    return cases;
 }
+
+}  // namespace
+
+// One test per case file, named after it.
+class ScriptCase : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ScriptCase, AnswersAsExpected) { RunCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, ScriptCase, ::testing::ValuesIn(CaseFiles()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) {
+                             std::string name = info.param.stem().string();
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(EndToEnd, ThereAreScriptCases) { EXPECT_FALSE(CaseFiles().empty()); }

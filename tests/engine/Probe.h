@@ -19,13 +19,6 @@ public:
     int updates = 0;
     int pings = 0;
 
-    static void Describe(engine::Schema<Probe>& s) {
-        s.Field("value", &Probe::value)
-            .Field("speed", &Probe::speed)
-            .Field("label", &Probe::label)
-            .Field("other", &Probe::other)
-            .Method("Ping", &Probe::Ping);
-    }
     void Ping() {
         ++pings;
         Note("Ping");
@@ -42,5 +35,15 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 };
+
+inline ONET_TYPE_TABLE(Probe)
+
+inline void Probe::Describe(engine::Schema<Probe>& s) {
+    s.Field("value", &Probe::value)
+        .Field("speed", &Probe::speed)
+        .Field("label", &Probe::label)
+        .Field("other", &Probe::other)
+        .Method("Ping", &Probe::Ping);
+}
 
 }  // namespace enginetest

@@ -13,6 +13,7 @@ namespace {
 class AdOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ads_->ServeIn(world_);
         world_.SetSceneSource(
             [](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
                 out.push_back(std::make_unique<engine::Object>(name + "Root"));
@@ -25,8 +26,8 @@ protected:
     }
     engine::Object* Overlay() const { return world_.Find("Adverts"); }
 
-    engine::World world_;
     std::shared_ptr<engine::SimulatedAds> ads_ = engine::SimulatedAds::Create();
+    engine::World world_;
 };
 
 TEST_F(AdOverlayTest, LoadsCompleteOnTheFrameLoop) {

@@ -4,6 +4,7 @@
 
 #include "engine/ads/AdsService.h"
 #include "engine/ads/SimulatedAds.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -210,15 +211,16 @@ TEST_F(SimulatedAdsTest, EveryRequestIsRecordedOnce) {
     EXPECT_EQ(ads_->Initializations(), 1);
 }
 
-TEST(SimulatedAdsLifetime, HandlesOutliveTheirNetworkAndTheActiveSlotGoesBack) {
+TEST(SimulatedAdsLifetime, AWorldsNetworksServeItAndHandlesOutliveTheirNetwork) {
     auto ads = engine::SimulatedAds::Create();
-    engine::SetActiveAds(ads.get(), ads.get());
+    auto world = std::make_unique<engine::World>();
+    ads->ServeIn(*world);
     EXPECT_EQ(&engine::ActiveMobileAds(), ads.get());
+    EXPECT_EQ(&engine::ActiveVideoAds(), ads.get());
     auto banner = ads->CreateBanner("b", engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
     auto rewarded = ads->CreateRewardedAd("r");
+    world.reset();
     ads.reset();
-    EXPECT_NE(dynamic_cast<engine::SimulatedAds*>(&engine::ActiveMobileAds()), nullptr)
-        << "the fallback serves";
     banner->LoadAd({});
     banner->Show();
     banner->Destroy();

@@ -58,11 +58,11 @@ TEST_F(AudioChannelTest, AVolumeSetBeforePlayingIsTheOneHeard) {
     AudioChannel channel("soundFx");
     channel.SetVolume(0.25f);
     engine::SilentAudio later;
-    engine::SetActiveAudio(&later);  // the backend can arrive after the channel was set up
+    engine::HandAudioTo(world_, &later);  // the backend can arrive after the channel was set up
     channel.PlayOneShot({"pick"}, 1.0f);
     ASSERT_EQ(later.Played().size(), 1u);
     EXPECT_FLOAT_EQ(later.Played()[0].volume, 0.25f);
-    engine::SetActiveAudio(&audio_);
+    engine::HandAudioTo(world_, &audio_);
 }
 
 TEST_F(AudioChannelTest, ADestroyedChannelStopsItsLoop) {

@@ -18,16 +18,20 @@ TEST_F(ActiveAudioTest, HeadlessOpensTheSilentBackendQuietly) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(ActiveAudioTest, ADestroyedBackendHandsOverToTheSilentFallback) {
-    auto backend = std::make_unique<engine::SilentAudio>();
-    engine::SetActiveAudio(backend.get());
-    EXPECT_EQ(&engine::ActiveAudio(), backend.get());
-    const auto gone = reinterpret_cast<std::uintptr_t>(backend.get());
-    backend.reset();
-    EXPECT_NE(reinterpret_cast<std::uintptr_t>(&engine::ActiveAudio()), gone);
-    EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&engine::ActiveAudio()), nullptr);
-    engine::AudioChannel channel("soundFx");
-    channel.PlayOneShot({"pick"}, 1.0f);  // the sanitizer build catches a call into the old one
+TEST_F(ActiveAudioTest, ChannelsPlayThroughTheWorldsAudioAndASilentFallbackServesAWorldWithout) {
+    EXPECT_EQ(&engine::ActiveAudio(), &audio_);
+    {
+        engine::World bare;
+        engine::AudioBackend& fallback = engine::ActiveAudio();
+        EXPECT_NE(&fallback, &audio_);
+        EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&fallback), nullptr);
+        engine::LogCapture log;
+        engine::AudioChannel channel("soundFx");
+        channel.PlayOneShot({"pick"}, 1.0f);
+        EXPECT_EQ(&engine::ActiveAudio(), &fallback);
+        EXPECT_TRUE(log.Lines().empty()) << "the fallback says so once, the first time";
+    }
+    EXPECT_TRUE(audio_.Played().empty());
 }
 
 TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
@@ -42,9 +46,10 @@ TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
     }
     engine::SetListenerVolume(0.5f);
     engine::SilentAudio next;
-    engine::SetActiveAudio(&next);
+    engine::HandAudioTo(world_, &next);
     engine::AudioChannel channel("soundFx");
     channel.PlayOneShot({"pick"}, 1.0f);
+    engine::HandAudioTo(world_, &audio_);  // before `next` goes
     ASSERT_EQ(next.Played().size(), 1u);
     EXPECT_FLOAT_EQ(next.Played()[0].volume, 0.5f);
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -30,14 +31,16 @@ protected:
         engine::SetListenerVolume(1.0f);
         audio_ = engine::OpenAudio(false, SmallLibrary());
         mixer_ = dynamic_cast<engine::SdlMixerAudio*>(audio_.get());
-        engine::SetActiveAudio(audio_.get());
+        world_ = std::make_unique<engine::World>();
+        engine::HandAudioTo(*world_, audio_.get());
     }
     void TearDown() override {
-        engine::SetActiveAudio(nullptr);
+        world_.reset();
         audio_.reset();
     }
     engine::LogCapture log_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::unique_ptr<engine::World> world_;
     engine::SdlMixerAudio* mixer_ = nullptr;
 };
 

@@ -90,7 +90,6 @@ namespace {
 class SelfHider : public engine::Component {
     ONET_COMPONENT(SelfHider)
 public:
-    static void Describe(engine::Schema<SelfHider>&) {}
     int after = 0;
     Routine Hide() {
         co_await Seconds(0.1);
@@ -100,6 +99,9 @@ public:
         ++after;
     }
 };
+
+ONET_TYPE_TABLE(SelfHider)
+void SelfHider::Describe(engine::Schema<SelfHider>&) {}
 }  // namespace
 
 TEST(Routine, CanSwitchOffItsOwnObject) {

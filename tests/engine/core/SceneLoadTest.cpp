@@ -8,9 +8,18 @@ using engine::Object;
 using engine::World;
 
 namespace {
+// Asks for as many frames as the device allows, as the play screen does.
+struct FastFrames : engine::Component {
+    void Awake() override {
+        GetWorld()->SetVSync(false);
+        GetWorld()->SetTargetFrameRate(999);
+    }
+};
+
 std::string MakeScene(const std::string& name, std::vector<std::unique_ptr<Object>>& out) {
     if (name == "missing") return "no such scene";
     out.push_back(std::make_unique<Object>(name + "Root"));
+    if (name == "fast") out.back()->AddComponent<FastFrames>();
     return {};
 }
 }  // namespace
@@ -32,6 +41,22 @@ TEST(SceneLoad, HappensBetweenFramesAndKeepsSurvivors) {
     w.LoadScene(0);
     w.Step(0.1);
     EXPECT_EQ(w.ActiveSceneName(), "Home");
+}
+
+TEST(SceneLoad, ASceneThatAsksForNoRateGetsTheDefaultAgain) {
+    World w;
+    w.SetSceneSource(MakeScene);
+    ASSERT_TRUE(w.LoadSceneNow("fast"));
+    EXPECT_EQ(w.TargetFrameRate(), 999);
+    EXPECT_FALSE(w.VSync());
+    w.LoadScene("Home");
+    w.Step(0.1);
+    EXPECT_EQ(w.TargetFrameRate(), World::kDefaultFrameRate);
+    EXPECT_EQ(w.VSync(), World::kDefaultVSync);
+    ASSERT_TRUE(w.LoadSceneNow("fast"));
+    w.LoadScene("missing");  // a failed load leaves the running scene's rate alone
+    w.Step(0.1);
+    EXPECT_EQ(w.TargetFrameRate(), 999);
 }
 
 TEST(SceneLoad, MissingSceneIsAnErrorNotACrash) {

@@ -1,4 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <future>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -41,6 +49,9 @@ struct SceneReaderFixture : ::testing::Test {
         assets.WriteTemplate("Loose", R"({
           "name": "Loose", "components": [{"type": "Probe", "other": "Nowhere"}]
         })");
+        assets.WriteTemplate("Self", R"({"name": "Self", "children": [{"name": "Again", "template": "Self"}]})");
+        assets.WriteTemplate("Ping", R"({"name": "Ping", "children": [{"name": "P", "template": "Pong"}]})");
+        assets.WriteTemplate("Pong", R"({"name": "Pong", "children": [{"name": "Q", "template": "Ping"}]})");
     }
 
     std::string Read(const std::string& text, std::vector<std::unique_ptr<Object>>& out) {
@@ -120,12 +131,37 @@ const BrokenScene kBrokenScenes[] = {
     {"SetNamesAnUnknownField",
      R"({"objects": [{"name": "Copy", "template": "Pair", "set": {"Probe": {"nope": 1}}}]})",
      {"\"Copy\"", "Probe.nope"}},
+    {"SetNamesATypeTheCopyLacks",
+     R"({"objects": [{"name": "Copy", "template": "Pair", "set": {"Image": {"fillAmount": 1}}}]})",
+     {"\"Copy\"", "\"set\" names Image", "templates/Pair.json"}},
     {"SetOnAPlainObject",
      R"({"objects": [{"name": "Root", "set": {"Probe": {"value": 1}}}]})",
      {"\"Root\"", "\"set\""}},
     {"EnumValueNotInTheList",
      R"({"objects": [{"name": "Root", "components": [{"type": "Image", "fillMethod": "Diagonal"}]}]})",
      {"\"Root\"", "Image.fillMethod", "Diagonal"}},
+    {"TemplateContainsItself",
+     R"({"objects": [{"name": "Root", "children": [{"name": "Copy", "template": "Self"}]}]})",
+     {"\"Root/Copy\"", "templates/Self.json", "\"Self/Again\"", "field \"template\"",
+      "template \"Self\" includes itself: Self → Self"}},
+    {"TemplatesContainEachOther",
+     R"({"objects": [{"name": "Copy", "template": "Ping"}]})",
+     {"templates/Pong.json", "\"Pong/Q\"", "template \"Ping\" includes itself: Ping → Pong → Ping"}},
+    {"WholeNumberPastInt",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "value": 4294967302}]}]})",
+     {"\"Root\"", "Probe.value", "4294967302 is out of range"}},
+    {"WholeNumberBelowInt",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "value": -2147483649}]}]})",
+     {"\"Root\"", "Probe.value", "-2147483649 is out of range"}},
+    {"NumberPastFloat",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "speed": -1e39}]}]})",
+     {"\"Root\"", "Probe.speed", "out of range"}},
+    {"PointPastFloat",
+     R"({"objects": [{"name": "Root", "position": [1, 1e300]}]})",
+     {"\"Root\"", "position"}},
+    {"EnumNumberPastInt",
+     R"({"objects": [{"name": "Root", "components": [{"type": "Image", "fillMethod": 4294967296}]}]})",
+     {"\"Root\"", "Image.fillMethod", "out of range"}},
     {"ComponentRejectsItsValues",
      R"({"objects": [{"name": "Root", "components": [{"type": "GridLayout", "constraintCount": 0}]}]})",
      {"\"Root\"", "GridLayout", "constraintCount"}},
@@ -142,6 +178,67 @@ TEST_F(SceneReaderFixture, BrokenScenesFailWholeAndSayWhere) {
         for (auto& m : c.mentions)
             EXPECT_NE(error.find(m), std::string::npos) << "missing " << m << " in: " << error;
     }
+}
+
+TEST_F(SceneReaderFixture, WholeNumbersAtTheEdgesOfTheirRangeAreKept) {
+    std::vector<std::unique_ptr<Object>> out;
+    ASSERT_EQ(Read(R"({"objects": [{"name": "Max", "components": [{"type": "Probe", "value": 2147483647}]},
+                                   {"name": "Min", "components": [{"type": "Probe", "value": -2147483648}]}]})",
+                   out),
+              "");
+    EXPECT_EQ(out[0]->GetComponent<Probe>()->value, 2147483647);
+    EXPECT_EQ(out[1]->GetComponent<Probe>()->value, -2147483647 - 1);
+}
+
+// Objects nested n deep: {"name": "N", "children": [ ... ]}.
+std::string NestedScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int k = 0; k < depth; ++k) text += R"({"name": "N", "children": [)";
+    for (int k = 0; k < depth; ++k) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneReaderFixture, DeepNestingIsRefusedBeforeItCanExhaustTheStack) {
+    std::vector<std::unique_ptr<Object>> out;
+    EXPECT_EQ(Read(NestedScene(100), out), "") << "a hundred levels are plenty, and allowed";
+    for (int depth : {101, 100'000}) {
+        out.clear();
+        std::string error = Read(NestedScene(depth), out);
+        EXPECT_NE(error.find("scenes/test.json: object \"N/N/N"), std::string::npos) << depth;
+        EXPECT_NE(error.find("objects nest more than 100 levels deep"), std::string::npos) << depth;
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+// Reading a pipe must not wait for a writer; if it does, a writer is opened to free the test.
+std::string ReadWithoutBlocking(const std::string& fifo, std::function<std::string()> read) {
+    auto pending = std::async(std::launch::async, std::move(read));
+    if (pending.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        pending.get();
+        return "blocked on the pipe";
+    }
+    return pending.get();
+}
+
+TEST_F(SceneReaderFixture, OnlyRegularFilesAreReadAndOtherThingsAreNamed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(assets.Dir()) / "templates" / "Folder.json");
+    std::string fifo = (fs::path(assets.Dir()) / "templates" / "Pipe.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    std::vector<std::unique_ptr<Object>> out;
+    std::string error = Read(R"({"objects": [{"name": "Copy", "template": "Folder"}]})", out);
+    EXPECT_NE(error.find("templates/Folder.json is a folder, not a file"), std::string::npos) << error;
+    error = ReadWithoutBlocking(fifo, [&] { return Read(R"({"objects": [{"name": "Copy", "template": "Pipe"}]})", out); });
+    EXPECT_NE(error.find("templates/Pipe.json is a pipe, not a file"), std::string::npos) << error;
+
+    error = ReadWithoutBlocking(fifo, [&] { return engine::ReadSceneFile(fifo, templates, out); });
+    EXPECT_EQ(error, fifo + ": is a pipe, not a file");
+    EXPECT_EQ(engine::ReadSceneFile(assets.Dir() + "/templates", templates, out),
+              assets.Dir() + "/templates: is a folder, not a file");
+    EXPECT_TRUE(out.empty());
 }
 
 TEST_F(SceneReaderFixture, GoodSceneSetsFieldsAndResolvesReferences) {

@@ -234,5 +234,42 @@ TEST_F(RendererTest, LinesFollowTheirPointsAtTheirWidth) {
     EXPECT_TRUE(IsClear(100, 60));
 }
 
+// Pictures, texts and see-through fills shown at the same size again are
+// copied from a painting at that size: it must look like the first frame,
+// drawn piece by piece.
+TEST_F(RendererTest, RepeatedFramesLookLikeTheFirst) {
+    std::string error;
+    auto canvas = SoftwareCanvas::Create(320, 320, error);  // room for a fill that is painted
+    ASSERT_TRUE(canvas) << error;
+    DrawQuad panel = MakeQuad({-2, 2}, {5.3f, 3.1f}, "ui:panel", {0.4f, 0.6f, 1, 0.7f});
+    DrawQuad bar = MakeQuad({2, -2}, {5, 1.2f}, "ui:bar", {1, 0.8f, 0.2f, 1});
+    bar.fill = FillMethod::Horizontal;
+    bar.fillAmount = 0.6f;
+    DrawText label;
+    label.center = {0, -4};
+    label.size = {8, 1};
+    label.text = "Level: 14";
+    label.fontSize = 0.8f;
+    label.color = {1, 1, 1, 0.9f};
+    std::vector<DrawItem> frame = {MakeQuad({0, 0}, {10, 10}, "", {0.2f, 0.5f, 0.3f, 1}),
+                                   MakeQuad({1, 1}, {2.2f, 2.2f}, "emoji:🍎"),
+                                   MakeQuad({0, 0}, {10, 10}, "", {0, 0, 0, 0.6f}),
+                                   panel,
+                                   bar,
+                                   MakeQuad({3, 3}, {1.5f, 1.5f}, "ui:tile"),
+                                   label};
+    Draw(frame, canvas.get());
+    SDL_Surface* s = canvas->Surface();
+    std::vector<Rgba> first;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) first.push_back(PixelAt(s, x, y));
+    for (int i = 0; i < 3; ++i) Draw(frame, canvas.get());
+    int differing = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (!PixelAt(s, x, y).Near(first[y * s->w + x], 3)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace engine

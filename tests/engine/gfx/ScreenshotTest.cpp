@@ -36,8 +36,11 @@ TEST_F(ScreenshotTest, RedQuadInTheCentreOverTheClearColour) {
     std::string error;
     ASSERT_TRUE(SavePng(list, 320, 480, PathOf("shot.png"), error)) << error;
 
-    SurfacePtr png{IMG_Load(PathOf("shot.png").c_str())};
-    ASSERT_TRUE(png) << IMG_GetError();
+    SurfacePtr loaded{IMG_Load(PathOf("shot.png").c_str())};
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    // An opaque frame is saved without alpha: read it as 32-bit pixels.
+    SurfacePtr png{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    ASSERT_TRUE(png) << SDL_GetError();
     EXPECT_EQ(png->w, 320);
     EXPECT_EQ(png->h, 480);
     EXPECT_TRUE(PixelAt(png.get(), 160, 240).Near({255, 0, 0, 255}))

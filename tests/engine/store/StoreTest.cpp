@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <climits>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreFile.h"
 
 namespace fs = std::filesystem;
 using engine::LogCapture;
@@ -665,14 +668,28 @@ TEST_F(StoreTest, FullDiskKeepsTheFileInPlaceAndSavesOnceThereIsRoom) {
     EXPECT_EQ(end.report, "");
 }
 
-TEST(ActiveStore, FallsBackToOneInMemoryStore) {
-    Store& fallback = engine::ActiveStore();
-    EXPECT_TRUE(fallback.InMemory());
+// A write is on disk when SetInt returns: every commit is synced, not only checkpoints.
+TEST_F(StoreTest, TheFileSyncsEveryCommit) {
+    fs::create_directories(dataDir_);
+    std::map<std::string, int> values;
+    engine::StoreFile::Failure failure;
+    auto file = engine::StoreFile::Open(filePath_.string(), true, values, failure);
+    ASSERT_NE(file, nullptr) << failure.reason;
+    EXPECT_EQ(file->SyncLevel(), 2) << "synchronous=FULL";
+}
+
+TEST(ActiveStore, IsTheWorldsStoreAndOneInMemoryStoreServesAWorldWithout) {
     auto mine = Store::OpenInMemory();
-    engine::SetActiveStore(mine.get());
+    engine::World world;
+    world.Services().store = mine.get();
     EXPECT_EQ(&engine::ActiveStore(), mine.get());
-    engine::SetActiveStore(nullptr);
+    world.Services().store = nullptr;
+    Store& fallback = engine::ActiveStore();
+    EXPECT_NE(&fallback, mine.get());
+    EXPECT_TRUE(fallback.InMemory());
+    LogCapture capture;
     EXPECT_EQ(&engine::ActiveStore(), &fallback);
+    EXPECT_TRUE(capture.Errors().empty()) << "the fallback says so once, the first time";
 }
 
 }  // namespace

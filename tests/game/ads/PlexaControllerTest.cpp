@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/PlexaController.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using engine::AdEnd;
 
-class PlexaControllerTest : public testing::GameWorld {
+class PlexaControllerTest : public testing::GameTest {
 protected:
     PlexaController* AddController(const std::string& name = "PlexaController") {
         auto o = Make(name);
@@ -21,27 +21,27 @@ protected:
     // A controller past its start: adverts loaded, banner up, the log emptied.
     PlexaController* Started() {
         PlexaController* controller = AddController();
-        Run(3.6);
+        Step(3.6);
         AdRequests();
-        log_.TakeLines();
+        Log().TakeLines();
         return controller;
     }
-    bool Logged(const std::string& line) const { return log_.Contains(line); }
+    bool Logged(const std::string& line) { return Log().Contains(line); }
 };
 
 TEST_F(PlexaControllerTest, AtStartItInitialisesRequestsAllThreeAndShowsTheBanner35sLater) {
     AddController();
     Frame();
-    EXPECT_EQ(PlexaController::instance, world_->FindObjectOfType<PlexaController>());
-    EXPECT_EQ(ads_->Initializations(), 1);
-    EXPECT_EQ(ads_->AppId(), "test-app-android");
-    EXPECT_TRUE(ads_->PausesOnIOS());
+    EXPECT_EQ(PlexaController::instance, World().FindObjectOfType<PlexaController>());
+    EXPECT_EQ(Ads().Initializations(), 1);
+    EXPECT_EQ(Ads().AppId(), "test-app-android");
+    EXPECT_TRUE(Ads().PausesOnIOS());
     EXPECT_EQ(AdRequests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner",
                                                       "load interstitial"}));
-    Run(3.5 - kFrame);
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden) << "loaded, not shown yet";
+    Step(3.5 - kFrame);
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Hidden) << "loaded, not shown yet";
     Frame();
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Shown);
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Shown);
 }
 
 TEST_F(PlexaControllerTest, TheIdentifiersAreSettings) {
@@ -52,7 +52,7 @@ TEST_F(PlexaControllerTest, TheIdentifiersAreSettings) {
     Add(std::move(o));
     Frame();
     using R = engine::AdRequestRecord;
-    EXPECT_EQ(ads_->TakeRequests(), (std::vector<R>{{"initialize", "app-7"},
+    EXPECT_EQ(Ads().TakeRequests(), (std::vector<R>{{"initialize", "app-7"},
                                                     {"load rewarded", "reward-7"},
                                                     {"load banner", "banner-7"},
                                                     {"load interstitial", "inter-7"}}));
@@ -71,7 +71,7 @@ TEST_F(PlexaControllerTest, EveryRequestIsBuiltWithTheSameSettings) {
 }
 
 TEST_F(PlexaControllerTest, OneControllerServesTheRunAndACopyInALaterSceneRemovesItself) {
-    world_->SetSceneSource(
+    World().SetSceneSource(
         [](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
             auto o = std::make_unique<engine::Object>("PlexaController");
             o->AddComponent<PlexaController>();
@@ -79,80 +79,80 @@ TEST_F(PlexaControllerTest, OneControllerServesTheRunAndACopyInALaterSceneRemove
             out.push_back(std::make_unique<engine::Object>(name));
             return std::string();
         });
-    ASSERT_TRUE(world_->LoadSceneNow("Home"));
+    ASSERT_TRUE(World().LoadSceneNow("Home"));
     Frame();
     PlexaController* first = PlexaController::instance;
     ASSERT_NE(first, nullptr);
-    world_->LoadScene("play");
-    Run(1);
+    World().LoadScene("play");
+    Step(1);
     EXPECT_EQ(PlexaController::instance, first);
-    EXPECT_EQ(ads_->Initializations(), 1);
-    EXPECT_EQ(world_->FindObjectsOfType<PlexaController>().size(), 1u);
-    EXPECT_NE(world_->Find("play"), nullptr);
+    EXPECT_EQ(Ads().Initializations(), 1);
+    EXPECT_EQ(World().FindObjectsOfType<PlexaController>().size(), 1u);
+    EXPECT_NE(World().Find("play"), nullptr);
 }
 
 TEST_F(PlexaControllerTest, ALoadedInterstitialIsShownAndNothingElseHappens) {
     PlexaController* controller = Started();
     controller->ShowInterstitial();
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"show interstitial"});
-    ASSERT_TRUE(ads_->Showing().has_value());
-    EXPECT_EQ(ads_->Showing()->kind, engine::AdKind::Interstitial);
+    ASSERT_TRUE(Ads().Showing().has_value());
+    EXPECT_EQ(Ads().Showing()->kind, engine::AdKind::Interstitial);
     Frame();
     EXPECT_TRUE(Logged("HandleInterstitialOpened event received"));
 }
 
 TEST_F(PlexaControllerTest, WithNothingLoadedTheInterstitialFallsBackToTheVideoAfter07s) {
-    ads_->settings.mobileFill = false;
+    Ads().settings.mobileFill = false;
     PlexaController* controller = Started();
     controller->ShowInterstitial();
     EXPECT_EQ(AdRequests(), (std::vector<std::string>{
                                 "hide banner", "initialize", "load rewarded", "destroy banner",
                                 "load banner", "destroy interstitial", "load interstitial",
                                 "destroy interstitial", "load interstitial"}));
-    Run(0.7 - kFrame);
-    EXPECT_FALSE(ads_->Showing().has_value());
+    Step(0.7 - kFrame);
+    EXPECT_FALSE(Ads().Showing().has_value());
     Frame();
-    ASSERT_TRUE(ads_->Showing().has_value());
-    EXPECT_EQ(ads_->Showing()->id, "interstitialVideo");
+    ASSERT_TRUE(Ads().Showing().has_value());
+    EXPECT_EQ(Ads().Showing()->id, "interstitialVideo");
     AdRequests();
-    Run(3.5 - 0.7 - kFrame);
+    Step(3.5 - 0.7 - kFrame);
     EXPECT_TRUE(AdRequests().empty());
     Frame();
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"show banner"}) << "3.5 s after the call";
 }
 
 TEST_F(PlexaControllerTest, ARewardedAdvertWithNothingReadyShowsNothingAndPaysNothing) {
-    ads_->settings.mobileFill = false;
-    ads_->settings.videoReady = false;
+    Ads().settings.mobileFill = false;
+    Ads().settings.videoReady = false;
     PlexaController* controller = Started();
     controller->ShowRewardedAd();
     std::vector<std::string> requests = AdRequests();
     EXPECT_EQ(requests.front(), "hide banner");
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "load rewarded"), 2);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "show video"), 0);
-    Run(1);
-    EXPECT_FALSE(ads_->Showing().has_value());
+    Step(1);
+    EXPECT_FALSE(Ads().Showing().has_value());
     EXPECT_FALSE(Logged("The ad was successfully shown."));
 
-    ads_->settings.videoReady = true;
+    Ads().settings.videoReady = true;
     controller->ShowRewardedAd();
     EXPECT_EQ(AdRequests().back(), "show video") << "the video placement at once";
-    EXPECT_EQ(ads_->Showing()->id, "rewardedVideo");
+    EXPECT_EQ(Ads().Showing()->id, "rewardedVideo");
 }
 
 TEST_F(PlexaControllerTest, AnEarnedRewardIsLoggedWithItsAmountAndType) {
     PlexaController* controller = Started();
     controller->ShowRewardedAd();
-    ads_->End(AdEnd::Finished);
+    Ads().End(AdEnd::Finished);
     EXPECT_FALSE(Logged("HandleRewardedAdRewarded event received for 10 coins"))
         << "on the frame loop, not before";
     Frame();
     EXPECT_TRUE(Logged("HandleRewardedAdRewarded event received for 10 coins"));
 
-    ads_->settings.reward = {"gems", 2.5};
-    Run(3);
+    Ads().settings.reward = {"gems", 2.5};
+    Step(3);
     controller->ShowRewardedAd();
-    ads_->End(AdEnd::Finished);
+    Ads().End(AdEnd::Finished);
     Frame();
     EXPECT_TRUE(Logged("HandleRewardedAdRewarded event received for 2.5 gems"));
 }
@@ -160,26 +160,26 @@ TEST_F(PlexaControllerTest, AnEarnedRewardIsLoggedWithItsAmountAndType) {
 TEST_F(PlexaControllerTest, AdvertsAreReloadedAfterUse) {
     PlexaController* controller = Started();
     controller->ShowInterstitial();
-    ads_->End(AdEnd::Closed);
+    Ads().End(AdEnd::Closed);
     Frame();
     EXPECT_TRUE(Logged("HandleInterstitialClosed event received"));
     AdRequests();
-    Run(2 - kFrame);
+    Step(2 - kFrame);
     EXPECT_TRUE(AdRequests().empty());
     Frame();
     EXPECT_EQ(AdRequests(), (std::vector<std::string>{"destroy interstitial", "load interstitial"}))
         << "2 s after closing";
 
-    Run(1.1);
+    Step(1.1);
     controller->ShowRewardedAd();
     AdRequests();
-    ads_->End(AdEnd::Closed);
+    Ads().End(AdEnd::Closed);
     Frame();
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"}) << "at once after closing";
 
-    Run(1.1);
+    Step(1.1);
     controller->ShowRewardedAd();
-    ads_->End(AdEnd::Failed);
+    Ads().End(AdEnd::Failed);
     AdRequests();
     Frame();
     EXPECT_TRUE(
@@ -187,13 +187,13 @@ TEST_F(PlexaControllerTest, AdvertsAreReloadedAfterUse) {
                "played"));
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"});
 
-    Run(1.1);
+    Step(1.1);
     controller->ShowRewardedAd();
-    ads_->End(AdEnd::Finished);
+    Ads().End(AdEnd::Finished);
     AdRequests();
     Frame();
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"}) << "closed";
-    Run(2 - kFrame);
+    Step(2 - kFrame);
     EXPECT_TRUE(AdRequests().empty());
     Frame();
     EXPECT_EQ(AdRequests(), std::vector<std::string>{"load rewarded"})
@@ -215,18 +215,18 @@ TEST_F(PlexaControllerTest, EveryLoadIsLoggedWithTheNetworksMessage) {
           "HandleInterstitialFailedToLoad event received with message: No fill"}},
     };
     for (const Case& c : cases) {
-        world_ = std::make_unique<engine::World>();
-        ads_->settings.mobileFill = c.fill;
+        NewWorld();
+        Ads().settings.mobileFill = c.fill;
         AddController();
         engine::LogCapture log;
-        Run(1.1);
+        Step(1.1);
         EXPECT_EQ(log.Lines(), c.lines);
     }
 }
 
 TEST_F(PlexaControllerTest,
        VideoResultsAreLoggedAndAFinishedOneWithoutARewardComponentPaysNothing) {
-    ads_->settings.mobileFill = false;
+    Ads().settings.mobileFill = false;
     PlexaController* controller = Started();
     struct Case {
         AdEnd how;
@@ -242,9 +242,9 @@ TEST_F(PlexaControllerTest,
                 controller->ShowInterstitialVidro();
             else
                 controller->ShowVideoVidro();
-            ASSERT_TRUE(ads_->Showing().has_value());
-            EXPECT_EQ(ads_->Showing()->id, interstitial ? "interstitialVideo" : "rewardedVideo");
-            ads_->End(c.how);
+            ASSERT_TRUE(Ads().Showing().has_value());
+            EXPECT_EQ(Ads().Showing()->id, interstitial ? "interstitialVideo" : "rewardedVideo");
+            Ads().End(c.how);
             engine::LogCapture log;
             Frame();
             EXPECT_EQ(c.error ? log.Errors() : log.Lines(), std::vector<std::string>{c.line});
@@ -255,12 +255,12 @@ TEST_F(PlexaControllerTest,
 TEST_F(PlexaControllerTest, EventsArrivingAfterTheControllerIsGoneAreDropped) {
     PlexaController* controller = AddController();
     Frame();
-    world_->Destroy(controller->GetObject());
+    World().Destroy(controller->GetObject());
     Frame();
     EXPECT_EQ(PlexaController::instance, nullptr);
-    log_.TakeLines();
-    Run(2);
-    EXPECT_TRUE(log_.Lines().empty());
+    Log().TakeLines();
+    Step(2);
+    EXPECT_TRUE(Log().Lines().empty());
 }
 
 }  // namespace

@@ -5,17 +5,17 @@
 #include "game/ads/VidroAdsPause.h"
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using engine::AdEnd;
 
-class VidroAdsPauseTest : public testing::GameWorld {
+class VidroAdsPauseTest : public testing::GameTest {
 protected:
     void SetUp() override {
-        GameWorld::SetUp();
+        GameTest::SetUp();
         auto o = Make("Managers");
         o->AddComponent<SoundManager>();
         gm_ = o->AddComponent<GameManager>();
@@ -46,22 +46,22 @@ TEST_F(VidroAdsPauseTest, AFinishedVideoPaysByTheButtonsOwnName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(c.how)));
         gm_->SwapLeft = 0, gm_->HintLeft = 0, gm_->isPlaying = false;
-        store_->DeleteAll();
+        Store().DeleteAll();
         VidroAdsPause* button = AddButton(c.name);
         button->ShowRewardVideo();
-        ASSERT_TRUE(ads_->Showing().has_value());
-        EXPECT_EQ(ads_->Showing()->id, "rewardedVideo");
-        ads_->End(c.how);
-        audio_.TakePlayed();
+        ASSERT_TRUE(Ads().Showing().has_value());
+        EXPECT_EQ(Ads().Showing()->id, "rewardedVideo");
+        Ads().End(c.how);
+        Audio().TakePlayed();
         Frame();
         bool paid = c.swaps + c.hints > 0;
         EXPECT_EQ(gm_->SwapLeft, c.swaps);
         EXPECT_EQ(gm_->HintLeft, c.hints);
-        EXPECT_EQ(store_->GetInt("Arcade ExplosionSWAP", -1), c.swaps ? 1 : -1);
-        EXPECT_EQ(store_->GetInt("Arcade ExplosionHINT", -1), c.hints ? 1 : -1);
-        EXPECT_EQ(store_->GetInt("Arcade ExplosionisWatchVideoAds", -1), paid ? 1 : -1);
+        EXPECT_EQ(Store().GetInt("Arcade ExplosionSWAP", -1), c.swaps ? 1 : -1);
+        EXPECT_EQ(Store().GetInt("Arcade ExplosionHINT", -1), c.hints ? 1 : -1);
+        EXPECT_EQ(Store().GetInt("Arcade ExplosionisWatchVideoAds", -1), paid ? 1 : -1);
         EXPECT_EQ(gm_->isPlaying, paid) << "an unpaid video leaves the clock as it was";
-        EXPECT_EQ(PlayedClips(),
+        EXPECT_EQ(Played(),
                   paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
     }
 }
@@ -71,25 +71,25 @@ TEST_F(VidroAdsPauseTest, TheAmountsComeFromTheScene) {
     button->swapReward = 3;
     gm_->SwapLeft = 2;
     button->ShowRewardedAd();
-    ads_->End(AdEnd::Finished);
+    Ads().End(AdEnd::Finished);
     Frame();
     EXPECT_EQ(gm_->SwapLeft, 5);
-    EXPECT_EQ(store_->GetInt("Arcade ExplosionSWAP", -1), 5);
+    EXPECT_EQ(Store().GetInt("Arcade ExplosionSWAP", -1), 5);
 }
 
 TEST_F(VidroAdsPauseTest, NothingShowsWhenThePlacementIsNotReady) {
-    ads_->settings.videoReady = false;
+    Ads().settings.videoReady = false;
     AddButton("SwapAddButton")->ShowRewardedAd();
     AddButton("HintsAddButton")->ShowNormalAd();
-    EXPECT_FALSE(ads_->Showing().has_value());
+    EXPECT_FALSE(Ads().Showing().has_value());
     EXPECT_TRUE(AdRequests().empty());
 }
 
 TEST_F(VidroAdsPauseTest, TheDefaultPlacementPaysNothing) {
     AddButton("SwapAddButton")->ShowNormalAd();
-    ASSERT_TRUE(ads_->Showing().has_value());
-    EXPECT_EQ(ads_->Showing()->id, "");
-    ads_->End(AdEnd::Finished);
+    ASSERT_TRUE(Ads().Showing().has_value());
+    EXPECT_EQ(Ads().Showing()->id, "");
+    Ads().End(AdEnd::Finished);
     Frame();
     EXPECT_EQ(gm_->SwapLeft, 0);
 }
@@ -97,9 +97,9 @@ TEST_F(VidroAdsPauseTest, TheDefaultPlacementPaysNothing) {
 TEST_F(VidroAdsPauseTest, AResultArrivingAfterTheButtonIsGonePaysNothing) {
     VidroAdsPause* button = AddButton("SwapAddButton");
     button->ShowRewardedAd();
-    world_->Destroy(button->GetObject());
+    World().Destroy(button->GetObject());
     Frame();
-    ads_->End(AdEnd::Finished);
+    Ads().End(AdEnd::Finished);
     Frame();
     EXPECT_EQ(gm_->SwapLeft, 0);
 }

@@ -7,12 +7,12 @@
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/GUI_UI.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-class VidroAdsTest : public testing::GameWorld {
+class VidroAdsTest : public testing::GameTest {
 protected:
     // The play screen's controllers, a game of "Classic Easy" in progress with its clock stopped.
     GameManager* AddGame() {
@@ -38,9 +38,9 @@ protected:
         auto o = Make("PlexaController");
         o->AddComponent<PlexaController>();
         Add(std::move(o));
-        Run(1.1);
+        Step(1.1);
     }
-    int Stored(const std::string& suffix) { return store_->GetInt("Classic Easy" + suffix, -1); }
+    int Stored(const std::string& suffix) { return Store().GetInt("Classic Easy" + suffix, -1); }
 
     GameManager* gm_ = nullptr;
 };
@@ -66,13 +66,13 @@ TEST_F(VidroAdsTest, APayoutIsChosenByTheObjectsNameAndTheLastButtonsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.object) + " / " + c.button);
-        world_ = std::make_unique<engine::World>();
-        store_->DeleteAll();
+        NewWorld();
+        Store().DeleteAll();
         AddGame();
         gm_->time = 75;  // well past the limit
         VidroAds* offer = AddOffer(c.object);
         offer->ShowRewardVideo(c.button);
-        audio_.TakePlayed();
+        Audio().TakePlayed();
         offer->FinishVideoADS();
 
         EXPECT_EQ(gm_->SwapLeft, c.pays == Swaps ? 1 : 0);
@@ -84,7 +84,7 @@ TEST_F(VidroAdsTest, APayoutIsChosenByTheObjectsNameAndTheLastButtonsName) {
         bool paid = c.pays != Nothing;
         EXPECT_EQ(Stored("isWatchVideoAds"), paid ? 1 : -1);
         EXPECT_EQ(gm_->isPlaying, paid);
-        EXPECT_EQ(PlayedClips(),
+        EXPECT_EQ(Played(),
                   paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
     }
 }
@@ -101,14 +101,14 @@ TEST_F(VidroAdsTest, BoughtTimeIsExactly201sAndTheNextOverrunEndsTheGame) {
     gm_->isPlaying = true;
     gm_->time = 0.01f;
 
-    Run(60.45);
+    Step(60.45);
     EXPECT_FALSE(offer->GetObject()->ActiveSelf()) << "0.5 s over still counts as time left";
-    Run(0.1);
+    Step(0.1);
     ASSERT_TRUE(offer->GetObject()->ActiveSelf()) << "the offer comes once the limit has passed";
-    Run(4);  // the player hesitates; the clock runs on
+    Step(4);  // the player hesitates; the clock runs on
     EXPECT_EQ(VidroAds::instance, offer);
     offer->ShowRewardVideo("AddTime");
-    ads_->End(engine::AdEnd::Finished);
+    Ads().End(engine::AdEnd::Finished);
     Frame();
     EXPECT_FLOAT_EQ(gm_->Timer, 201);
     EXPECT_LT(gm_->time, 0.05f);
@@ -116,9 +116,9 @@ TEST_F(VidroAdsTest, BoughtTimeIsExactly201sAndTheNextOverrunEndsTheGame) {
     EXPECT_FALSE(offer->GetObject()->ActiveSelf());
     EXPECT_EQ(Stored("isWatchVideoAds"), 1);
 
-    Run(201.3);
+    Step(201.3);
     EXPECT_EQ(gm_->State, GameState::Playing);
-    Run(0.4);
+    Step(0.4);
     EXPECT_EQ(gm_->State, GameState::GameOver) << "no second offer on this board";
     EXPECT_FALSE(offer->GetObject()->ActiveSelf());
 }
@@ -132,15 +132,15 @@ TEST_F(VidroAdsTest, TheOfferWhoseButtonStartedTheVideoPays) {
     AddAdController();
     EXPECT_EQ(VidroAds::instance, hints);
     swaps->ShowRewardVideo("SwapAddButton");
-    ASSERT_TRUE(ads_->Showing().has_value());
-    ads_->End(engine::AdEnd::Finished);
+    ASSERT_TRUE(Ads().Showing().has_value());
+    Ads().End(engine::AdEnd::Finished);
     Frame();
     EXPECT_EQ(gm_->SwapLeft, 1) << "the swap offer's button started the video, though the hint offer started last";
     EXPECT_EQ(gm_->HintLeft, 0);
 
-    Run(3);
+    Step(3);
     hints->ShowRewardVideo("HintsAddButton");
-    ads_->End(engine::AdEnd::Skipped);
+    Ads().End(engine::AdEnd::Skipped);
     Frame();
     EXPECT_EQ(gm_->HintLeft, 0) << "a skipped video pays nothing";
 }
@@ -149,15 +149,15 @@ TEST_F(VidroAdsTest, WithoutAnAdControllerAWatchButtonOnlyRemembersItsName) {
     AddGame();
     VidroAds* offer = AddOffer("WatchVideoSwap");
     offer->ShowRewardVideo("SwapAddButton");
-    Run(1);
+    Step(1);
     EXPECT_EQ(offer->NameButton(), "SwapAddButton");
-    EXPECT_FALSE(ads_->Showing().has_value());
+    EXPECT_FALSE(Ads().Showing().has_value());
     EXPECT_EQ(gm_->SwapLeft, 0);
 }
 
 TEST_F(VidroAdsTest, RefusingExtraTimeEndsTheGameAndAMissingPanelIsReported) {
     for (bool panelSet : {true, false}) {
-        world_ = std::make_unique<engine::World>();
+        NewWorld();
         AddGame();
         VidroAds* offer = AddOffer("AddTime");
         if (panelSet) offer->AddTimeMenu = offer->GetObject();

@@ -46,6 +46,8 @@ TEST(BoardFile, FaultsNameFileLineAndColumn) {
         {"too few rows", "1 2\n", {2, 2}, "b.txt:2:1: only 1 rows, the board has 2"},
         {"blank row inside", "1 2\n\n3 4\n", {}, "b.txt:2:1: a row with no cells"},
         {"empty", "\n \n", {}, "b.txt:1:1: no rows"},
+        {"past the tile limit", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n",
+         {201, 50}, "b.txt:1:1: a board of 201 × 50 cells has more than the 10000 a board may have"},
     };
     for (const BadCase& c : cases) {
         BoardFile b;
@@ -62,7 +64,8 @@ TEST(BoardFile, FileIsNamedWithoutFolderOrExtension) {
     ASSERT_EQ(ReadBoardFile(path, {2, 2}, b), "");
     EXPECT_EQ(b.name, "large_half");
 
-    EXPECT_EQ(ReadBoardFile(dir.Path() + "/missing.txt", {2, 2}, b), dir.Path() + "/missing.txt: cannot be read");
+    EXPECT_EQ(ReadBoardFile(dir.Path() + "/missing.txt", {2, 2}, b), dir.Path() + "/missing.txt: not found or not readable");
+    EXPECT_EQ(ReadBoardFile(dir.Path(), {2, 2}, b), dir.Path() + ": is a folder, not a file");
 }
 
 TEST(BoardFile, FileFaultsNameThePath) {

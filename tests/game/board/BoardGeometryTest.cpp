@@ -7,13 +7,14 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Widget.h"
 #include "game/board/BoardRules.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 
 const char* const kRatioLabels[] = {"9:21", "9:20", "9:19",  "9:18", "9:17",
                                     "9:16", "3:5",  "10:16", "2:3",  "3:4"};
@@ -67,7 +68,7 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
     for (const RatioCase& c : kRatioCases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
                      std::to_string(c.rows) + " rows");
-        PlayWorld w(c.width, c.height);
+        TestGame w(c.width, c.height);
         ASSERT_EQ(w.LoadText(BoardScene(
                       "\"matrixSize\": \"Custom\", \"sizeOfItem\": 35, \"rowItems\": " +
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
@@ -110,7 +111,7 @@ TEST(BoardGeometry, GridSizesAndTileCounts) {
     for (const SizeCase& c : kSizeCases) {
         SCOPED_TRACE(std::string(c.matrixSize) + " on " + std::to_string(c.width) + "x" +
                      std::to_string(c.height));
-        PlayWorld w(c.width, c.height);
+        TestGame w(c.width, c.height);
         ASSERT_EQ(
             w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + c.matrixSize +
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
@@ -134,7 +135,7 @@ TEST(BoardGeometry, GridSizesAndTileCounts) {
 TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
     for (const char* size : {"Large", "Small", "Custom"}) {
         SCOPED_TRACE(size);
-        PlayWorld w;
+        TestGame w;
         ASSERT_EQ(
             w.LoadText(BoardScene(std::string("\"matrixSize\": \"") + size +
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
@@ -143,7 +144,7 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
         EXPECT_GT(board.distance2items, 0) << "measured when the grid is built";
         w.Step(1.05);
         EXPECT_TRUE(w.Log().Contains("Tile0")) << "the first move check names the tiles it asks";
-        w.Manager().StartGame();
+        w.Game().StartGame();
         const float cell = board.gridLayout->cellSize.x, spacing = board.gridLayout->spacing.x;
         const float p = board.distance2items;
         EXPECT_NEAR(p, (cell + spacing) * 0.01f, 1e-5f);
@@ -172,20 +173,20 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
 // A probe along a free line counts the cells up to the edge plus the ring cell beyond it,
 // whose centre follows the cell formula one pitch outside the grid.
 TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(
         w.LoadText(BoardScene(
             "\"rowItems\": 6, \"columnItem\": 4, \"sizeOfItem\": 120, \"maxTypeOfItems\": 12")),
         "");
     w.Step(1.05);
-    w.Manager().StartGame();
+    w.Game().StartGame();
     // Column 1 and row 4 empty except the probing tiles at (3,1) and (4,2).
-    w.Layout({{0, -1, 1, 2},
-              {3, -1, 4, 5},
-              {6, -1, 7, 8},
-              {9, 0, 10, 11},
-              {-1, -1, 1, -1},
-              {2, -1, 3, 4}});
+    w.Layout({"a.bc",
+              "d.ef",
+              "g.hi",
+              "jakl",
+              "..b.",
+              "c.de"});
     HandleGameplay& board = w.Board();
     const float p = board.distance2items;
     struct Probe {
@@ -232,7 +233,7 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " on " + std::to_string(c.width) + "x" + std::to_string(c.height));
-        PlayWorld w(c.width, c.height);
+        TestGame w(c.width, c.height);
         ASSERT_EQ(w.LoadText(BoardScene(c.scene)), "");
         w.Step(1.1);
         HandleGameplay& board = w.Board();
@@ -255,14 +256,14 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
 
         // The link search works on the scaled board: a pair at the far ends of the top
         // row links through the ring above it.
-        std::vector<std::vector<int>> ids(board.Rows(), std::vector<int>(board.Columns(), -1));
-        ids[0].front() = ids[0].back() = 0;
-        ids[1].front() = ids[1].back() = 1;
-        w.Layout(ids);
-        w.Manager().StartGame();
+        std::vector<std::string> rows(board.Rows(), std::string(board.Columns(), '.'));
+        rows[0].front() = rows[0].back() = 'a';
+        rows[1].front() = rows[1].back() = 'b';
+        w.Layout(rows);
+        w.Game().StartGame();
         w.Tap(0, 0);
         w.Tap(0, board.Columns() - 1);
-        EXPECT_EQ(w.Manager().Score, 10);
+        EXPECT_EQ(w.Game().Score, 10);
     }
 }
 

@@ -5,14 +5,14 @@
 
 #include <set>
 
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
-using testing::Shown;
+using testing::TestGame;
 
 bool HasShownUp(OnetItem* t) {
     return t->anim()->CurrentState() != "hidden";
@@ -29,7 +29,7 @@ std::set<int> ShownTiles(HandleGameplay& board) {
 TEST(BoardLifecycle, OpeningShowsPairsFromBothEndsThenAsksForTheStartPanel) {
     for (double dt : {1.0 / 60, 0.5}) {
         SCOPED_TRACE("frames of " + std::to_string(dt) + " s");
-        PlayWorld w;
+        TestGame w;
         ASSERT_EQ(
             w.LoadText(BoardScene("\"rowItems\": 3, \"columnItem\": 4, \"maxTypeOfItems\": 6")),
             "");
@@ -40,14 +40,14 @@ TEST(BoardLifecycle, OpeningShowsPairsFromBothEndsThenAsksForTheStartPanel) {
             w.World().Step(dt);
             std::set<int> shown = ShownTiles(board);
             if (shown == expected) {
-                EXPECT_FALSE(Shown(w.World(), "Canvas/Start"));
+                EXPECT_FALSE(w.Shown("Canvas/Start"));
                 continue;
             }
             expected.insert(steps);
             expected.insert(11 - steps);
             ASSERT_EQ(shown, expected) << "step " << steps << " at " << w.World().Time() << " s";
             ++steps;
-            EXPECT_EQ(Shown(w.World(), "Canvas/Start"), steps == 6) << "step " << steps;
+            EXPECT_EQ(w.Shown("Canvas/Start"), steps == 6) << "step " << steps;
         }
         EXPECT_EQ(steps, 6);
         // No step comes sooner than showUpDelay after the one before.
@@ -56,43 +56,42 @@ TEST(BoardLifecycle, OpeningShowsPairsFromBothEndsThenAsksForTheStartPanel) {
 }
 
 TEST(BoardLifecycle, TwoTileBoardShowsUpInOneStep) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 1, \"columnItem\": 2, \"maxTypeOfItems\": 1")),
               "");
     HandleGameplay& board = w.Board();
     while (ShownTiles(board).empty() && w.World().Time() < 1) w.World().Step(1.0 / 60);
     EXPECT_EQ(ShownTiles(board), (std::set<int>{0, 1}));
-    EXPECT_TRUE(Shown(w.World(), "Canvas/Start"));
+    EXPECT_TRUE(w.Shown("Canvas/Start"));
 }
 
 TEST(BoardLifecycle, PlayCopiesTheTimeLimitAndStartsTheClock) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(w.LoadText(BoardScene(
                   "\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2, \"timer\": 123")),
               "");
     w.Settle();
-    GameManager& gm = w.Manager();
+    GameManager& gm = w.Game();
     EXPECT_EQ(gm.State, GameState::Menu);
     EXPECT_FLOAT_EQ(gm.time, 0);
     gm.StartGame();
     EXPECT_FLOAT_EQ(gm.Timer, 123);
-    EXPECT_FALSE(Shown(w.World(), "Canvas/Start")) << "the panel manager closes the start panel";
+    EXPECT_FALSE(w.Shown("Canvas/Start")) << "the panel manager closes the start panel";
     w.Step(2);
     EXPECT_NEAR(gm.time, 2, 1e-3);
 }
 
 // A 4×4 board where (0,0)-(0,1) and (3,2)-(3,3) link straight away.
-const std::vector<std::vector<int>> kFourByFour = {
-    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::string> kFourByFour = {"aabc", "defg", "bcde", "fghh"};
 
 struct HintBoard : ::testing::Test {
-    PlayWorld w;
+    TestGame w;
     void SetUp() override {
         ASSERT_EQ(
             w.LoadText(BoardScene("\"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 8")),
             "");
         w.Settle();
-        w.Manager().StartGame();
+        w.Game().StartGame();
         w.Layout(kFourByFour);
     }
     bool HintShown() { return w.Board().hint1 && w.Board().hint2; }
@@ -109,12 +108,12 @@ TEST_F(HintBoard, HintShowsTenSecondsOfPlayAfterAResolvedTile) {
     w.Tap(0, 1);
     ASSERT_EQ(w.Board().onetItems.size(), 14u);
     w.Step(6);
-    w.Manager().Pause();
-    ASSERT_EQ(w.Manager().State, GameState::Pause);
+    w.Game().Pause();
+    ASSERT_EQ(w.Game().State, GameState::Pause);
     w.Step(8);
     EXPECT_FALSE(HintShown()) << "paused time does not count";
-    w.Manager().Pause();
-    ASSERT_EQ(w.Manager().State, GameState::Playing);
+    w.Game().Pause();
+    ASSERT_EQ(w.Game().State, GameState::Playing);
     w.Step(3.9);
     EXPECT_FALSE(HintShown()) << "9.9 s of play";
     w.Step(0.2);
@@ -145,21 +144,21 @@ TEST_F(HintBoard, EachResolvedTileRestartsTheCount) {
 }
 
 TEST(BoardLifecycle, LastTileLeavingIsASuccessBeforeTheComboRises) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 2")),
               "");
     w.Settle();
     testing::ListenerLog& log = w.AddListenerLog();
-    w.Manager().StartGame();
-    w.Layout({{0, 0}, {-1, -1}});
+    w.Game().StartGame();
+    w.Layout({"aa", ".."});
     w.Tap(0, 0);
     w.Tap(0, 1);
-    EXPECT_EQ(w.Manager().State, GameState::GameSuccess);
+    EXPECT_EQ(w.Game().State, GameState::GameSuccess);
     EXPECT_EQ(log.heard, (std::vector<std::string>{"IPlay", "ISuccess"}));
     EXPECT_EQ(log.comboAtSuccess, 0);
     EXPECT_EQ(log.tilesAtSuccess, 0u);
-    EXPECT_EQ(w.Manager().Combo, 1);
-    EXPECT_EQ(w.Manager().Score, 10);
+    EXPECT_EQ(w.Game().Combo, 1);
+    EXPECT_EQ(w.Game().Score, 10);
     // Still vanishing: both tile objects exist until their clip ends.
     EXPECT_EQ(w.AllTiles().size(), 2u);
     w.Step(0.5);
@@ -167,19 +166,19 @@ TEST(BoardLifecycle, LastTileLeavingIsASuccessBeforeTheComboRises) {
 }
 
 TEST(BoardLifecycle, TimeChallengeGivesTheFullTimeBackAfterEachResolvedTile) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(
         w.LoadText(BoardScene("\"Mode\": \"TimeChallenge\", \"rowItems\": 4, \"columnItem\": 4, "
                               "\"maxTypeOfItems\": 8, \"ArcadeExplosionItems\": 0")),
         "");
     w.Settle();
-    w.Manager().StartGame();
+    w.Game().StartGame();
     w.Layout(kFourByFour);
     w.Step(5);
-    EXPECT_NEAR(w.Manager().time, 5, 1e-3);
+    EXPECT_NEAR(w.Game().time, 5, 1e-3);
     w.Tap(3, 2);
     w.Tap(3, 3);
-    EXPECT_FLOAT_EQ(w.Manager().time, 0);
+    EXPECT_FLOAT_EQ(w.Game().time, 0);
 }
 
 }  // namespace

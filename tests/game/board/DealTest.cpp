@@ -8,13 +8,14 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 
 struct Dealt {
     int tiles = 0, locked = 0, explosion = 0;
@@ -51,7 +52,7 @@ TEST(Deal, InvariantsPerModeOverManySeeds) {
         const bool marks = explosionBoard || std::string(mode) == "TimeChallenge";
         for (std::uint64_t seed = 1; seed <= 25; ++seed) {
             SCOPED_TRACE(std::string(mode) + " seed " + std::to_string(seed));
-            PlayWorld w(1080, 1920, seed);
+            TestGame w(1080, 1920, seed);
             ASSERT_EQ(w.LoadText(BoardScene(Fields(mode))), "");
             w.FirstFrame();
             Dealt d = ReadDeal(w.Board());
@@ -117,7 +118,7 @@ TEST(Deal, SettingsAtTheirEdges) {
     for (const SettingCase& c : cases) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
-            PlayWorld w(1080, 1920, seed);
+            TestGame w(1080, 1920, seed);
             ASSERT_EQ(w.LoadText(BoardScene(c.fields)), "");
             w.FirstFrame();
             Dealt d = ReadDeal(w.Board());
@@ -166,10 +167,31 @@ TEST(Deal, BoardsOutsideTheLimitsAreRefusedAtReadTime) {
          "maxTypeOfItems must be at least 1, it is 0"},
         {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": []",
          "itemSprites is empty: a board needs at least one picture"},
+        // Grids past the tile limit, counted without wrapping.
+        {"\"rowItems\": 46341, \"columnItem\": 46341",
+         "the grid is too large: 46341 × 46341 = 2147488281 tiles, at most 10000"},
+        {"\"rowItems\": 65536, \"columnItem\": 65537",
+         "the grid is too large: 65536 × 65537 = 4295032832 tiles, at most 10000"},
+        {"\"rowItems\": 10000, \"columnItem\": 10000", "= 100000000 tiles, at most 10000"},
+        {"\"rowItems\": 101, \"columnItem\": 100", "= 10100 tiles, at most 10000"},
+        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 2, "
+         "\"ArcadeExplosionItemsLockedCouple\": 2147483647",
+         "2 pictures + 2147483647 locked pairs exceed half of its 16 tiles"},
+        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"ArcadeExplosionItems\": 2147483647",
+         "ArcadeExplosionItems may be at most 10000"},
+        // Pictures the renderer has no art for.
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:🍎\", \"x\"]",
+         "itemSprites entry 1: \"x\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"\"]",
+         "itemSprites entry 0: \"\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"ui:nothing\"]",
+         "itemSprites entry 0: \"ui:nothing\" is not a picture"},
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:\"]",
+         "itemSprites entry 0: \"emoji:\" is not a picture"},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.fields);
-        PlayWorld w;
+        TestGame w;
         std::string error = w.LoadText(BoardScene(c.fields));
         EXPECT_NE(error.find("test.json: object \"Canvas/Levels/Board\", HandleGameplay: "),
                   std::string::npos)

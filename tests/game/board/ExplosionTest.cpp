@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/ui/MenuManager.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
@@ -13,8 +13,11 @@ namespace {
 long Count(const std::vector<std::string>& v, const std::string& what) { return std::count(v.begin(), v.end(), what); }
 
 struct ExplosionFixture : ::testing::Test {
-    BoardSession s;
-    void SetUp() override { s.Play(); }
+    TestGame s;
+    void SetUp() override {
+        ASSERT_TRUE(s.StartPractice());
+        s.Play();
+    }
     // The rest of the board: pairs side by side, pictures the cases don't use.
     static std::vector<std::string> Filler() { return std::vector<std::string>(10, "xxyyzz"); }
 };
@@ -24,8 +27,8 @@ TEST_F(ExplosionFixture, ALockedTileOfThePictureGoesAFrameLaterWithoutUnlockingA
     rows[2] = "*aaxxyy";
     rows[6] = "xxAyzz";
     s.Layout(rows);
-    OnetItem* locked = s.At(6, 2);
-    s.TakeSounds();
+    OnetItem* locked = s.TileAt(6, 2);
+    s.Played();
     s.Link(2, 0, 2, 1);
     EXPECT_EQ(s.Game().Score, 10);
     EXPECT_EQ(s.Game().Combo, 1);
@@ -34,7 +37,7 @@ TEST_F(ExplosionFixture, ALockedTileOfThePictureGoesAFrameLaterWithoutUnlockingA
     EXPECT_FALSE(locked->IsEnabled());
     EXPECT_TRUE(locked->IsLocked()) << "taken by force, lock and all";
     EXPECT_EQ(s.Game().Score, 20) << "5 + 5 × the combo the link raised";
-    EXPECT_EQ(Count(s.TakeSounds(), "unlock"), 0);
+    EXPECT_EQ(Count(s.Played(), "unlock"), 0);
     EXPECT_EQ(s.World().Find("UnlockFX"), nullptr);
 }
 
@@ -60,7 +63,7 @@ TEST_F(ExplosionFixture, WhenTheFirstPickedCarriesTheMarkItsPartnerGoesOnlyOnce)
     s.Link(5, 1, 5, 2);
     s.Frames(2);
     EXPECT_EQ(s.Game().Score, 10 + 10);
-    EXPECT_EQ(s.At(9, 5), nullptr);
+    EXPECT_EQ(s.TileAt(9, 5), nullptr);
 }
 
 TEST_F(ExplosionFixture, AnExplosionThatClearsTheBoardWinsOnce) {
@@ -69,14 +72,14 @@ TEST_F(ExplosionFixture, AnExplosionThatClearsTheBoardWinsOnce) {
     rows[4] = "a....a";
     rows[7] = "..A...";
     s.Layout(rows);
-    s.TakeSounds();
+    s.Played();
     s.Link(1, 1, 1, 2);
     EXPECT_EQ(s.Game().State, GameState::Playing);
     s.Frames(1);
     EXPECT_TRUE(s.Board().onetItems.empty());
     EXPECT_EQ(s.Game().State, GameState::GameSuccess);
-    s.Seconds(2);
-    EXPECT_EQ(Count(s.TakeSounds(), "winning"), 1);
+    s.Step(2);
+    EXPECT_EQ(Count(s.Played(), "winning"), 1);
     EXPECT_EQ(s.Game().State, GameState::GameSuccess) << "no cannot-link after a cleared board";
 }
 
@@ -89,7 +92,7 @@ TEST_F(ExplosionFixture, TheCheckAfterTheLinkSeesTheBoardAfterTheExplosion) {
     s.Layout(rows);
     s.Game().SwapLeft = 1;
     s.Link(1, 0, 1, 1);
-    s.Seconds(1.1);
+    s.Step(1.1);
     EXPECT_TRUE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf())
         << "the a tiles that could still link are gone, only the stuck square is left";
 }

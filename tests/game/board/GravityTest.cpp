@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/physics/Raycast.h"
 #include "game/tiles/Moving.h"
-#include "tests/game/board/BoardSession.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
@@ -45,7 +47,8 @@ class Falling : public ::testing::TestWithParam<Fall> {};
 // order it had, and every tile stands exactly on a cell of its own line.
 TEST_P(Falling, EachLinePacksAgainstItsEdgeInOrder) {
     const Fall fall = GetParam();
-    BoardSession s(Json{{"_ArcadeGravityDirection", fall.gravity}}, 17);
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", fall.gravity}}, 17));
     s.Play();
     HandleGameplay& board = s.Board();
     const bool columns = fall.dc == 0;
@@ -60,7 +63,7 @@ TEST_P(Falling, EachLinePacksAgainstItsEdgeInOrder) {
         std::vector<OnetItem*> tiles = board.onetItems;
         std::shuffle(tiles.begin(), tiles.end(), rng);
         for (size_t k = 0; k < std::min<size_t>(4, tiles.size() - 1); ++k) tiles[k]->Correct(true);
-        s.Seconds(1.5);
+        s.Step(1.5);
         ASSERT_NE(board.RestingGrid(), nullptr) << "round " << round << ": still moving";
         const int length = columns ? board.Rows() : board.Columns();
         const bool towardsEnd = fall.dr > 0 || fall.dc > 0;
@@ -91,62 +94,67 @@ INSTANTIATE_TEST_SUITE_P(FourWays, Falling,
                          [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.gravity); });
 
 TEST(Gravity, DownMovesEveryTileAboveAGapOneCellDown) {
-    BoardSession s(Json{{"_ArcadeGravityDirection", "Down"}});
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", "Down"}}));
     s.Play();
     std::vector<OnetItem*> above;
-    for (int r = 0; r < 4; ++r) above.push_back(s.At(r, 2));
-    OnetItem* below = s.At(5, 2);
-    s.At(4, 2)->Correct(true);
-    s.Seconds(1);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.At(r + 1, 2), above[static_cast<size_t>(r)]) << "row " << r;
-    EXPECT_EQ(s.At(0, 2), nullptr) << "the top cell is free";
-    EXPECT_EQ(s.At(5, 2), below);
+    for (int r = 0; r < 4; ++r) above.push_back(s.TileAt(r, 2));
+    OnetItem* below = s.TileAt(5, 2);
+    s.TileAt(4, 2)->Correct(true);
+    s.Step(1);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.TileAt(r + 1, 2), above[static_cast<size_t>(r)]) << "row " << r;
+    EXPECT_EQ(s.TileAt(0, 2), nullptr) << "the top cell is free";
+    EXPECT_EQ(s.TileAt(5, 2), below);
 }
 
 TEST(Gravity, LeftMovesTheWholeRowWhenItsFirstTileGoes) {
-    BoardSession s(Json{{"_ArcadeGravityDirection", "Left"}});
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", "Left"}}));
     s.Play();
     std::vector<OnetItem*> row;
-    for (int c = 1; c < 6; ++c) row.push_back(s.At(3, c));
-    s.At(3, 0)->Correct(true);
-    s.Seconds(1);
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(s.At(3, c), row[static_cast<size_t>(c)]) << "column " << c;
-    EXPECT_EQ(s.At(3, 5), nullptr);
+    for (int c = 1; c < 6; ++c) row.push_back(s.TileAt(3, c));
+    s.TileAt(3, 0)->Correct(true);
+    s.Step(1);
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(s.TileAt(3, c), row[static_cast<size_t>(c)]) << "column " << c;
+    EXPECT_EQ(s.TileAt(3, 5), nullptr);
 }
 
 TEST(Gravity, WithoutADirectionNothingMoves) {
-    BoardSession s(Json{{"_ArcadeGravityDirection", "None"}});
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", "None"}}));
     s.Play();
-    OnetItem* t = s.At(0, 2);
+    OnetItem* t = s.TileAt(0, 2);
     const Vec2 before = t->Centre();
-    s.At(5, 2)->Correct(true);
-    s.Seconds(1);
+    s.TileAt(5, 2)->Correct(true);
+    s.Step(1);
     EXPECT_EQ(t->Centre(), before);
 }
 
 TEST(Gravity, HaltsOutsidePlay) {
-    BoardSession s(Json{{"_ArcadeGravityDirection", "Down"}});
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", "Down"}}));
     s.Play();
     s.Game().isPlaying = true;
     s.Game().Pause();
     ASSERT_EQ(s.Game().State, GameState::Pause);
-    OnetItem* t = s.At(8, 1);
-    s.At(9, 1)->Correct(true);
-    s.Seconds(1);
-    EXPECT_EQ(s.At(8, 1), t) << "nothing falls during a pause";
+    OnetItem* t = s.TileAt(8, 1);
+    s.TileAt(9, 1)->Correct(true);
+    s.Step(1);
+    EXPECT_EQ(s.TileAt(8, 1), t) << "nothing falls during a pause";
     s.Game().UnPause();
-    s.Seconds(1);
-    EXPECT_EQ(s.At(9, 1), t);
+    s.Step(1);
+    EXPECT_EQ(s.TileAt(9, 1), t);
 }
 
 // While tiles glide, every tile is aimed from where the tiles are: next to whatever the ray
 // query meets from its centre, or at the edge.
 TEST(Gravity, RaysMeetTheTilesWhereTheyAreWhileTheyMove) {
-    BoardSession s(Json{{"_ArcadeGravityDirection", "Down"}}, 23);
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(Json{{"_ArcadeGravityDirection", "Down"}}, 23));
     s.Play();
     HandleGameplay& board = s.Board();
-    for (int r : {9, 7, 6, 3}) s.At(r, 1)->Correct(true);
-    for (int r : {8, 4}) s.At(r, 4)->Correct(true);
+    for (int r : {9, 7, 6, 3}) s.TileAt(r, 1)->Correct(true);
+    for (int r : {8, 4}) s.TileAt(r, 4)->Correct(true);
     s.Frames(3);
     int framesChecked = 0, offCellTargets = 0;
     for (int frame = 0; frame < 40 && !board.RestingGrid(); ++frame) {
@@ -170,12 +178,12 @@ TEST(Gravity, RaysMeetTheTilesWhereTheyAreWhileTheyMove) {
     }
     EXPECT_GT(framesChecked, 3);
     EXPECT_GT(offCellTargets, 0) << "some tile followed a tile in front while that one still moved";
-    s.Seconds(1);
+    s.Step(1);
     EXPECT_NE(board.RestingGrid(), nullptr);
 }
 
 // The same pictures on the same cells, on a board that never moved.
-std::vector<std::string> Arrangement(BoardSession& s) {
+std::vector<std::string> Arrangement(TestGame& s) {
     std::vector<std::string> rows(static_cast<size_t>(s.Board().Rows()), std::string(static_cast<size_t>(s.Board().Columns()), '.'));
     for (OnetItem* t : s.Board().onetItems) {
         Cell cell = CellOf(s.Board(), t);
@@ -195,7 +203,8 @@ TEST_P(Falling, ALinkAfterAFallIsRecordedAsOnAStillBoard) {
     };
     std::vector<Made> made;
     {
-        BoardSession fallen(Json{{"_ArcadeGravityDirection", GetParam().gravity}}, 31);
+        TestGame fallen;
+        ASSERT_TRUE(fallen.StartPractice(Json{{"_ArcadeGravityDirection", GetParam().gravity}}, 31));
         fallen.Play();
         HandleGameplay& board = fallen.Board();
         std::mt19937 rng(5);
@@ -207,7 +216,7 @@ TEST_P(Falling, ALinkAfterAFallIsRecordedAsOnAStillBoard) {
             std::vector<OnetItem*> tiles = board.onetItems;
             std::shuffle(tiles.begin(), tiles.end(), rng);
             for (size_t k = 0; k < 5 && k + 2 < tiles.size(); ++k) tiles[k]->Correct(true);
-            fallen.Seconds(1.2);
+            fallen.Step(1.2);
             ASSERT_NE(board.RestingGrid(), nullptr);
             board.hint1 = nullptr;
             board.CheckHint();
@@ -224,7 +233,8 @@ TEST_P(Falling, ALinkAfterAFallIsRecordedAsOnAStillBoard) {
     }
     ASSERT_GE(made.size(), 4u);
     for (const Made& m : made) {
-        BoardSession still(Json{{"_ArcadeGravityDirection", "None"}});
+        TestGame still;
+        ASSERT_TRUE(still.StartPractice(Json{{"_ArcadeGravityDirection", "None"}}));
         still.Play();
         still.Layout(m.before);
         still.Link(m.first.r, m.first.c, m.second.r, m.second.c);

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "engine/anim/Animator.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
@@ -96,7 +97,8 @@ std::vector<OnetItem*> Highlighted(HandleGameplay& board) {
 }
 
 TEST(Hint, OnABoardWithAMoveMarksThatPairAndCostsNoSwap) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
     rows[0] = "b....c";
@@ -105,8 +107,8 @@ TEST(Hint, OnABoardWithAMoveMarksThatPairAndCostsNoSwap) {
     s.Layout(rows);
     s.Game().SwapLeft = 3;
     s.Board().CheckHint();
-    OnetItem* first = s.At(2, 1);
-    OnetItem* partner = s.At(5, 1);
+    OnetItem* first = s.TileAt(2, 1);
+    OnetItem* partner = s.TileAt(5, 1);
     EXPECT_EQ(s.Board().hint1.Get(), first);
     EXPECT_EQ(s.Board().hint2.Get(), partner);
     EXPECT_EQ(Highlighted(s.Board()), (std::vector<OnetItem*>{first, partner}));
@@ -115,7 +117,8 @@ TEST(Hint, OnABoardWithAMoveMarksThatPairAndCostsNoSwap) {
 }
 
 TEST(Hint, OnABoardWithoutAMoveReshufflesForFreeAndShowsNothing) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
     rows[4] = "..ab..";
@@ -123,9 +126,9 @@ TEST(Hint, OnABoardWithoutAMoveReshufflesForFreeAndShowsNothing) {
     s.Layout(rows);
     ASSERT_FALSE(s.Board().AnyMoveLeft());
     s.Game().SwapLeft = 2;
-    OnetItem* picked = s.At(4, 2);
+    OnetItem* picked = s.TileAt(4, 2);
     picked->Pick();
-    s.TakeSounds();
+    s.Played();
     s.Board().CheckHint();
     EXPECT_TRUE(s.Log().Contains("No Item Available, Swap for free"));
     EXPECT_EQ(s.Board().startItem.Get(), nullptr);
@@ -135,12 +138,13 @@ TEST(Hint, OnABoardWithoutAMoveReshufflesForFreeAndShowsNothing) {
     EXPECT_EQ(s.Board().hint2.Get(), nullptr);
     EXPECT_EQ(s.Game().SwapLeft, 2);
     EXPECT_TRUE(s.Board().AnyMoveLeft()) << "the reshuffle goes on until a move exists";
-    std::vector<std::string> sounds = s.TakeSounds();
+    std::vector<std::string> sounds = s.Played();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "swap"), 1);
 }
 
 TEST(Hint, TakesDownAnEarlierHintAndThePickedLook) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     s.Board().CheckHint();
@@ -148,7 +152,7 @@ TEST(Hint, TakesDownAnEarlierHintAndThePickedLook) {
     OnetItem* first = s.Board().hint1.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->anim()->CurrentState(), "hint");
-    s.At(5, 5)->Pick();
+    s.TileAt(5, 5)->Pick();
     s.Board().CheckHint();
     for (OnetItem* t : s.Board().onetItems) {
         EXPECT_TRUE(t->anim()->IsTriggerSet("reset")) << t->GetObject()->Name();
@@ -167,7 +171,8 @@ void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.gravity << ", see
 class HintAgainstModel : public ::testing::TestWithParam<RandomCase> {};
 
 TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) {
-    BoardSession s(nlohmann::json{{"_ArcadeGravityDirection", GetParam().gravity}}, GetParam().seed);
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(nlohmann::json{{"_ArcadeGravityDirection", GetParam().gravity}}, GetParam().seed));
     s.Play();
     std::mt19937 rng(static_cast<unsigned>(GetParam().seed));
     HandleGameplay& board = s.Board();
@@ -181,11 +186,11 @@ TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) 
             std::vector<std::string> layout;
             for (int r = 0; r < rows; ++r) {
                 std::string line;
-                for (int c = 0; c < cols; ++c) line += s.At(r, c) && !off(rng) ? 'a' : '.';
+                for (int c = 0; c < cols; ++c) line += s.TileAt(r, c) && !off(rng) ? 'a' : '.';
                 layout.push_back(line);
             }
             s.Layout(layout);
-            s.Seconds(1.5);
+            s.Step(1.5);
             ASSERT_NE(board.RestingGrid(), nullptr) << "the tiles still move";
         }
         // Now and then every tile gets a picture of its own: no move at all.
@@ -213,7 +218,7 @@ TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) 
             board.hint2 = nullptr;
             ASSERT_EQ(t->CheckHint(true), partner.has_value()) << "round " << round << ", tile at " << r << ", " << c;
             if (!partner) continue;
-            ASSERT_EQ(board.hint2.Get(), s.At(partner->r, partner->c)) << "round " << round << ", tile at " << r << ", " << c;
+            ASSERT_EQ(board.hint2.Get(), s.TileAt(partner->r, partner->c)) << "round " << round << ", tile at " << r << ", " << c;
             if (!expectedFirst) {
                 expectedFirst = t;
                 expectedPartner = board.hint2.Get();

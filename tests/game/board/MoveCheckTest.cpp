@@ -31,7 +31,6 @@ bool AnyTileFindsAPartner(const CellGrid& grid, int* row = nullptr, int* col = n
 
 struct TokenGrid {
     CellGrid grid;
-    std::vector<char> tokens;
 };
 
 // '.' is a free cell, any other character a tile of that picture.
@@ -39,10 +38,9 @@ TokenGrid FromText(const std::vector<std::string>& rows) {
     TokenGrid b;
     b.grid = CellGrid::Empty(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()), 0.79f,
                              {-3.16f, 5.925f});
-    b.tokens.resize(b.grid.ids.size());
     for (int r = 0; r < b.grid.rows; ++r)
         for (int c = 0; c < b.grid.cols; ++c)
-            if (rows[r][c] != '.') b.grid.Set(r, c, rows[r][c], &b.tokens[r * b.grid.cols + c]);
+            if (rows[r][c] != '.') b.grid.Set(r, c, rows[r][c], r * b.grid.cols + c);
     return b;
 }
 
@@ -101,14 +99,13 @@ TEST(MoveCheck, AgreesWithEveryTilesHintSearchOnRandomBoards) {
         const int base = std::bernoulli_distribution(0.2)(rng) ? 1000000 : 0;
         TokenGrid b;
         b.grid = CellGrid::Empty(rows, cols, 0.79f, {-3.16f, 5.925f});
-        b.tokens.resize(b.grid.ids.size());
         std::bernoulli_distribution occupied(std::bernoulli_distribution(0.3)(rng) ? 1.0 : density);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if (occupied(rng))
                     b.grid.Set(r, c,
                                base + std::uniform_int_distribution<int>(0, kinds - 1)(rng) * 7,
-                               &b.tokens[r * cols + c]);
+                               r * cols + c);
         const bool expected = AnyTileFindsAPartner(b.grid);
         ASSERT_EQ(AnyMoveExists(b.grid), expected)
             << "round " << round << ": " << rows << " x " << cols << ", " << kinds << " pictures";
@@ -130,13 +127,12 @@ TEST(MoveCheck, AgreesWhileMovesAreTakenAwayOneByOne) {
         const int kinds = std::uniform_int_distribution<int>(2, 30)(rng);
         TokenGrid b;
         b.grid = CellGrid::Empty(rows, cols, 0.79f, {-3.16f, 5.925f});
-        b.tokens.resize(b.grid.ids.size());
         std::bernoulli_distribution occupied(density);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c)
                 if (occupied(rng))
                     b.grid.Set(r, c, std::uniform_int_distribution<int>(0, kinds - 1)(rng),
-                               &b.tokens[r * cols + c]);
+                               r * cols + c);
         int fresh = 1000;
         for (;;) {
             int r = 0, c = 0;
@@ -145,7 +141,7 @@ TEST(MoveCheck, AgreesWhileMovesAreTakenAwayOneByOne) {
             ++steps;
             if (!expected) break;
             if (std::bernoulli_distribution(0.5)(rng))
-                b.grid.Set(r, c, -1, nullptr);
+                b.grid.Set(r, c, -1, kNoTile);
             else
                 b.grid.Set(r, c, fresh++, b.grid.Tile(r, c));
         }

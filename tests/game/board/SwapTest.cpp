@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
@@ -28,13 +30,14 @@ std::vector<engine::Vec2> Cells(HandleGameplay& board) {
 }
 
 // How many of the board's tile names the log holds since it was last emptied.
-long NamesLogged(BoardSession& s) {
+long NamesLogged(TestGame& s) {
     std::vector<std::string> lines = s.Log().TakeLines();
     return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Tile", 0) == 0; });
 }
 
 TEST(Swap, KeepsWhatTheTilesCarryOnTheSameCells) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "abcdef");
     rows[1] = "A*bCd*ef";
@@ -54,21 +57,45 @@ TEST(Swap, KeepsWhatTheTilesCarryOnTheSameCells) {
 }
 
 TEST(Swap, EndsWithAMoveAndPlaysItsSoundOnce) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
     rows[4] = "..ab..";
     rows[5] = "..ba..";
     s.Layout(rows);
-    s.TakeSounds();
+    s.Played();
     s.Board().Swap();
     EXPECT_TRUE(s.Board().AnyMoveLeft());
-    std::vector<std::string> sounds = s.TakeSounds();
+    std::vector<std::string> sounds = s.Played();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "swap"), 1);
 }
 
+// Four tiles crossed in a block: many deals of them have no move, and the swap deals again
+// until one has. Over these seeds some first deals are stuck; every swap still ends linkable.
+TEST(Swap, DealsAgainUntilAMoveExists) {
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
+    s.Play();
+    std::vector<std::string> rows(10, "......");
+    rows[4] = "..ab..";
+    rows[5] = "..ba..";
+    int dealtAgain = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        s.Layout(rows);
+        engine::SeedRandom(seed);
+        s.Log().TakeLines();
+        s.Board().Swap();
+        EXPECT_TRUE(s.Board().AnyMoveLeft()) << "seed " << seed;
+        // A deal with no move names all four tiles before the next deal is looked at.
+        if (NamesLogged(s) > 4) ++dealtAgain;
+    }
+    EXPECT_GE(dealtAgain, 3) << "the seeds must include first deals with no move";
+}
+
 TEST(Swap, ABoughtSwapCostsOneAndAFreeOneNothing) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     s.Game().SwapLeft = 3;
@@ -79,11 +106,12 @@ TEST(Swap, ABoughtSwapCostsOneAndAFreeOneNothing) {
 }
 
 TEST(Swap, TheSelectedTileIsNoLongerSelected) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     s.Game().SwapLeft = 1;
-    OnetItem* picked = s.At(3, 3);
+    OnetItem* picked = s.TileAt(3, 3);
     picked->Pick();
     ASSERT_EQ(s.Board().startItem.Get(), picked);
     GUI_UI::instance->Swap();
@@ -94,7 +122,8 @@ TEST(Swap, TheSelectedTileIsNoLongerSelected) {
 }
 
 TEST(Swap, TwoTilesOfOnePictureEndAfterTheFirstDeal) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
     rows[0] = "a.....";
@@ -107,7 +136,8 @@ TEST(Swap, TwoTilesOfOnePictureEndAfterTheFirstDeal) {
 
 // A locked tile left as the last of its picture: nothing on the board can ever link.
 TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
-    BoardSession s;
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
     rows[2] = ".A.aa.";
@@ -119,7 +149,7 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
     s.Board().Swap();
     EXPECT_EQ(NamesLogged(s), 0) << "no deal can have a move, so none is looked for";
     EXPECT_EQ(s.Board().onetItems.size(), 1u);
-    s.Seconds(1.1);
+    s.Step(1.1);
     EXPECT_FALSE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf()) << "no swap can help, so none is offered";
     EXPECT_EQ(s.Game().State, GameState::GameOver) << "the check after the link ends the game";
     EXPECT_EQ(s.Game().SwapLeft, 2);
@@ -128,7 +158,8 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
 // Free runs that meet nothing stop after twenty cells, so on a grid wider and taller than
 // that two tiles in opposite corners never link, however they are dealt.
 TEST(Swap, WhenNoDealCanHaveAMoveItGivesUpAndTheLinkCheckReportsIt) {
-    BoardSession s(nlohmann::json{{"rowItems", 22}, {"columnItem", 22}, {"sizeOfItem", 40}});
+    TestGame s;
+    ASSERT_TRUE(s.StartPractice(nlohmann::json{{"rowItems", 22}, {"columnItem", 22}, {"sizeOfItem", 40}}));
     s.Play();
     std::vector<std::string> rows(22, std::string(22, '.'));
     rows[0][0] = 'a';
@@ -141,7 +172,7 @@ TEST(Swap, WhenNoDealCanHaveAMoveItGivesUpAndTheLinkCheckReportsIt) {
     EXPECT_FALSE(s.Board().AnyMoveLeft());
     s.Game().SwapLeft = 0;
     s.Board().StartRoutine(s.Board().CheckAvailableItemCo());
-    s.Seconds(1.1);
+    s.Step(1.1);
     EXPECT_EQ(s.Game().State, GameState::GameOver) << "with no swap left the stuck board ends the game";
 }
 

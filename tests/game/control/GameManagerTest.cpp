@@ -2,13 +2,14 @@
 // nests, and the clock and best score of its per-frame work.
 #include <gtest/gtest.h>
 
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::ListenerLog;
-using testing::PlayWorld;
+using testing::TestGame;
 using Heard = std::vector<std::string>;
 
 // "Before" is enumerated ahead of the panel manager, "After" behind it; "Off" is switched
@@ -25,12 +26,12 @@ const char* const kScene = R"({"objects": [
 ]})";
 
 struct Controller : ::testing::Test {
-    PlayWorld w;
+    TestGame w;
     GameManager* gm = nullptr;
     void SetUp() override {
         ASSERT_EQ(w.LoadText(kScene), "");
         w.FirstFrame();
-        gm = &w.Manager();
+        gm = &w.Game();
     }
     ListenerLog& LogOf(const std::string& name) {
         for (auto& r : w.World().Roots())
@@ -39,7 +40,7 @@ struct Controller : ::testing::Test {
         static ListenerLog none;
         return none;
     }
-    bool PausePanel() { return testing::Shown(w.World(), "Canvas/Pause"); }
+    bool PausePanel() { return w.Shown("Canvas/Pause"); }
 };
 
 TEST_F(Controller, StartGameTellsEveryActiveListenerAndStartsTheClock) {
@@ -147,15 +148,15 @@ TEST_F(Controller, ListenerDestroyedAfterTheGatheringIsSkippedSafely) {
 }
 
 TEST(ControllerAlone, StartGameWithNoListenerLeavesTheClockStopped) {
-    PlayWorld w;
+    TestGame w;
     ASSERT_EQ(
         w.LoadText(
             R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"}]}]})"),
         "");
     w.FirstFrame();
-    w.Manager().StartGame();
-    EXPECT_EQ(w.Manager().State, GameState::Playing);
-    EXPECT_FALSE(w.Manager().isPlaying);
+    w.Game().StartGame();
+    EXPECT_EQ(w.Game().State, GameState::Playing);
+    EXPECT_FALSE(w.Game().isPlaying);
 }
 
 }  // namespace

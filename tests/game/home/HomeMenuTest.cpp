@@ -17,50 +17,27 @@
 #include "game/home/HomeMenu.h"
 #include "game/progress/GlobalValue.h"
 #include "game/ui/MenuManager.h"
-#include "tests/TempDir.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-class HomeScreen : public ::testing::Test {
+class HomeScreen : public testing::GameTest {
 protected:
     void SetUp() override {
-        ads_->settings.driverDecides = true;
-        engine::SetActiveAds(ads_.get(), ads_.get());
-        engine::SetUrlOpener([this](const std::string& url) {
-            opened_.push_back(url);
-            return true;
-        });
-        Options options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = data_.Path();
-        session_ = std::make_unique<GameSession>(options);
-        std::string error;
-        ASSERT_TRUE(session_->Start(error)) << error;
-        ASSERT_EQ(World().ActiveSceneName(), "Home") << "the first scene";
+        testing::SessionSetup setup;
+        setup.scene = "Home";
+        setup.seed = 1;
+        ASSERT_TRUE(StartSession(setup));
         Frame();
     }
-    void TearDown() override {
-        session_.reset();
-        engine::SetUrlOpener(nullptr);
-        engine::SetActiveAds(nullptr, nullptr);
-    }
 
-    engine::World& World() { return session_->World(); }
-    engine::SilentAudio& Audio() { return dynamic_cast<engine::SilentAudio&>(session_->Audio()); }
     HomeMenu& Home() { return *World().FindObjectOfType<HomeMenu>(); }
-    void Frame() { session_->Step(); }
-    void Run(double seconds) {
-        double until = World().Time() + seconds;
-        while (World().Time() + 1e-9 < until) session_->Step();
-    }
     void Press(const std::string& path) {
         engine::Object* o = World().Find(path);
         ASSERT_NE(o, nullptr) << path;
         o->GetComponent<engine::Button>()->Click();
     }
-    bool Shown(const std::string& path) { return World().Find(path) != nullptr; }
     // The clicks played since the last call, by how loud they sounded.
     std::vector<float> Clicks() {
         std::vector<float> volumes;
@@ -77,12 +54,6 @@ protected:
         ASSERT_TRUE(World().LoadSceneNow("Home"));
         Frame();
     }
-
-    onet::testing::TempDir data_;
-    std::shared_ptr<engine::SimulatedAds> ads_ = engine::SimulatedAds::Create();
-    std::vector<std::string> opened_;
-    std::unique_ptr<GameSession> session_;
-    engine::LogCapture log_;
 };
 
 TEST_F(HomeScreen, OpensOnTheMainPanelWithMusicAndSoundOnAndTheVersion) {
@@ -131,7 +102,7 @@ TEST_F(HomeScreen, EachModeButtonRecordsItsModeAndReachesPlayFiveSecondsLater) {
         Press(c.button);
         EXPECT_EQ(GlobalValue::gameMode, c.mode);
         EXPECT_TRUE(Shown("Canvas/Loading"));
-        Run(5 - 1.0 / 60);
+        Step(5 - 1.0 / 60);
         EXPECT_FALSE(World().HasPendingLoad());
         Frame();
         EXPECT_TRUE(World().HasPendingLoad()) << "5 s after the button";
@@ -144,7 +115,7 @@ TEST_F(HomeScreen, EachModeButtonRecordsItsModeAndReachesPlayFiveSecondsLater) {
 TEST_F(HomeScreen, TheLoadGoesAheadWhenTheLoadingPanelIsHidden) {
     Home().OpenClassicEasy();
     World().Find("Canvas/Loading")->SetActive(false);
-    Run(5 + 2.0 / 60);
+    Step(5 + 2.0 / 60);
     EXPECT_EQ(World().ActiveSceneName(), "play");
 }
 
@@ -178,17 +149,17 @@ TEST_F(HomeScreen, LinksOpenOnlyWhenTheyAreWebLinks) {
     EXPECT_EQ(Clicks().size(), 1u);
     Press("Canvas/UI/Links/TwitterButton");
     EXPECT_TRUE(Clicks().empty()) << "the twitter link makes no click";
-    EXPECT_TRUE(opened_.empty()) << "the placeholders are not links";
+    EXPECT_TRUE(Opened().empty()) << "the placeholders are not links";
     EXPECT_TRUE(
-        log_.Contains("Not opening \"your facebook link\": only http and https links are opened"));
+        Log().Contains("Not opening \"your facebook link\": only http and https links are opened"));
     EXPECT_TRUE(
-        log_.Contains("Not opening \"your twitter link\": only http and https links are opened"));
+        Log().Contains("Not opening \"your twitter link\": only http and https links are opened"));
 
     Press("Canvas/UI/Links/RateButton");
     EXPECT_EQ(Clicks().size(), 1u);
     Home().faceBookLink = "https://example.com/onet";
     Home().Facebook();
-    EXPECT_EQ(opened_, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
                                                      engine::AppIdentifier(),
                                                  "https://example.com/onet"}));
 }
@@ -202,20 +173,20 @@ TEST_F(HomeScreen, TheRatingLinkFollowsTheStoreHostSetting) {
 TEST_F(HomeScreen, TheBannerComesWithTheControllersStartAndWithEveryLaterHomeScreen) {
     auto requests = [&] {
         std::vector<std::string> kinds;
-        for (auto& r : ads_->TakeRequests()) kinds.push_back(r.request);
+        for (auto& r : Ads().TakeRequests()) kinds.push_back(r.request);
         return kinds;
     };
     EXPECT_EQ(requests(), (std::vector<std::string>{"initialize", "load rewarded", "load banner",
                                                     "load interstitial"}))
         << "the first home screen starts before the controller is in its slot";
-    Run(3.5 - 1.0 / 60 - 1e-6);
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden);
+    Step(3.5 - 1.0 / 60 - 1e-6);
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Hidden);
     Frame();
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Shown) << "3.5 s after start-up";
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Shown) << "3.5 s after start-up";
     EXPECT_EQ(requests(), std::vector<std::string>{"show banner"});
     Reload();
     EXPECT_EQ(requests(), std::vector<std::string>{"show banner"}) << "no second initialisation";
-    EXPECT_EQ(ads_->Initializations(), 1);
+    EXPECT_EQ(Ads().Initializations(), 1);
 }
 
 TEST(HomeMenuData, AStoreHostThatIsNotAHostIsRejected) {

@@ -7,12 +7,13 @@
 #include "game/home/PauseMenu.h"
 #include "game/home/Reset.h"
 #include "game/sound/SoundManager.h"
-#include "tests/game/GameWorld.h"
+#include "game/progress/GlobalValue.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-class PauseMenuTest : public testing::GameWorld {
+class PauseMenuTest : public testing::GameTest {
 protected:
     // The pause panel, hidden until shown, with its faces and its group at (0, 0).
     PauseMenu* AddPausePanel() {
@@ -29,7 +30,7 @@ protected:
         auto o = Make("PlexaController");
         o->AddComponent<PlexaController>();
         Add(std::move(o));
-        Run(1.1);  // started, banner loaded
+        Step(1.1);  // started, banner loaded
     }
     engine::Object* panel_ = nullptr;
 };
@@ -52,8 +53,8 @@ TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        world_ = std::make_unique<engine::World>();
-        world_->SetScreenSize(c.width, c.height);
+        NewWorld();
+        World().SetScreenSize(c.width, c.height);
         PauseMenu* menu = AddPausePanel();
         engine::LogCapture log;
         panel_->SetActive(true);
@@ -70,15 +71,15 @@ TEST_F(PauseMenuTest, TheShopFaceHidesTheBannerAndTheBackButtonShowsIt) {
     PlexaController::instance->ShowBanner();
     PauseMenu* menu = AddPausePanel();
     panel_->SetActive(true);
-    ASSERT_EQ(ads_->Banner(), engine::BannerState::Shown);
+    ASSERT_EQ(Ads().Banner(), engine::BannerState::Shown);
     menu->ShopButton();
     EXPECT_FALSE(menu->pausePanel->ActiveSelf());
     EXPECT_TRUE(menu->shopPanel->ActiveSelf());
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Hidden);
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Hidden);
     menu->BackButton();
     EXPECT_TRUE(menu->pausePanel->ActiveSelf());
     EXPECT_FALSE(menu->shopPanel->ActiveSelf());
-    EXPECT_EQ(ads_->Banner(), engine::BannerState::Shown);
+    EXPECT_EQ(Ads().Banner(), engine::BannerState::Shown);
 }
 
 TEST_F(PauseMenuTest, ThePanelAlwaysOpensOnItsPauseFace) {
@@ -115,21 +116,21 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     gm->SwapLeft = 4, gm->HintLeft = 2, gm->Score = 120;
     GlobalValue::isMusic = false;
     GlobalValue::Mode(GameMode::Explosion);
-    store_->SetInt("Classic EasyReach", 3);
-    store_->SetInt("Arcade ExplosionSWAP", 5);
-    audio_.TakePlayed();
+    Store().SetInt("Classic EasyReach", 3);
+    Store().SetInt("Arcade ExplosionSWAP", 5);
+    Audio().TakePlayed();
 
     reset->ResetAll();
     // Only the switch the player turned off is written back, so it stays off after a restart.
-    ASSERT_EQ(store_->All().size(), 1u);
-    EXPECT_EQ(store_->GetInt("isMusic", 1), 0);
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"soundClick"});
+    ASSERT_EQ(Store().All().size(), 1u);
+    EXPECT_EQ(Store().GetInt("isMusic", 1), 0);
+    EXPECT_EQ(Played(), std::vector<std::string>{"soundClick"});
     EXPECT_EQ(gm->SwapLeft, 4);
     EXPECT_EQ(gm->HintLeft, 2);
     EXPECT_EQ(gm->Score, 120);
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_EQ(GlobalValue::gameMode, GameMode::Explosion);
-    EXPECT_FALSE(world_->HasPendingLoad()) << "no scene is reloaded";
+    EXPECT_FALSE(World().HasPendingLoad()) << "no scene is reloaded";
 }
 
 // One tap only asks; the confirm clears and says so for a while; cancel clears nothing.
@@ -147,23 +148,23 @@ TEST_F(PauseMenuTest, ResetAsksFirstAndThenShowsItIsDone) {
     Frame();
     EXPECT_FALSE(reset->confirm->ActiveSelf());
     EXPECT_FALSE(reset->done->ActiveSelf());
-    store_->SetInt("Classic EasyReach", 3);
+    Store().SetInt("Classic EasyReach", 3);
 
     reset->AskReset();
     EXPECT_TRUE(reset->confirm->ActiveSelf());
-    EXPECT_EQ(store_->GetInt("Classic EasyReach", 1), 3) << "asking clears nothing";
+    EXPECT_EQ(Store().GetInt("Classic EasyReach", 1), 3) << "asking clears nothing";
     reset->CancelReset();
     EXPECT_FALSE(reset->confirm->ActiveSelf());
-    EXPECT_EQ(store_->GetInt("Classic EasyReach", 1), 3);
+    EXPECT_EQ(Store().GetInt("Classic EasyReach", 1), 3);
 
     reset->AskReset();
     reset->ResetAll();
-    EXPECT_TRUE(store_->All().empty());
+    EXPECT_TRUE(Store().All().empty());
     EXPECT_FALSE(reset->confirm->ActiveSelf());
     EXPECT_TRUE(reset->done->ActiveSelf());
-    Run(reset->doneSeconds - 0.1);
+    Step(reset->doneSeconds - 0.1);
     EXPECT_TRUE(reset->done->ActiveSelf());
-    Run(0.2);
+    Step(0.2);
     EXPECT_FALSE(reset->done->ActiveSelf());
 
     // Shown again with the question left open: it starts closed.

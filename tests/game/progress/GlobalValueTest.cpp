@@ -3,36 +3,27 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/World.h"
-#include "engine/store/Store.h"
-#include "game/Register.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-class GlobalValueTest : public ::testing::Test {
+class GlobalValueTest : public testing::GameTest {
 protected:
     void SetUp() override {
-        RegisterGameTypes();
-        GlobalValue::ResetSession();
-        engine::SetActiveStore(store_.get());
         // isWatchVideoAds is keyed by the game in progress.
-        game_ = world_.AddRoot(std::make_unique<engine::Object>("Managers"))
-                    ->AddComponent<GameManager>();
+        game_ = Add(Make("Managers"))->AddComponent<GameManager>();
         game_->GameMode = "Classic Easy";
     }
-    void TearDown() override { engine::SetActiveStore(nullptr); }
 
-    std::map<std::string, int> Stored() const {
+    std::map<std::string, int> Stored() {
         std::map<std::string, int> out;
-        for (auto& [k, v] : store_->All()) out[k] = v;
+        for (auto& [k, v] : Store().All()) out[k] = v;
         return out;
     }
 
-    std::unique_ptr<engine::Store> store_ = engine::Store::OpenInMemory();
-    engine::World world_;
     GameManager* game_ = nullptr;
 };
 
@@ -51,12 +42,12 @@ TEST_F(GlobalValueTest, EveryKeyIsTheModeNameDirectlyFollowedByItsSuffix) {
         {[&] { GlobalValue::SWAP(name, -2); }, "Arcade TimeChallengeSWAP", -2},
     };
     for (const Case& c : cases) {
-        store_->DeleteAll();
+        Store().DeleteAll();
         c.write();
         EXPECT_EQ(Stored(), (std::map<std::string, int>{{c.key, c.value}})) << c.key;
     }
     game_->GameMode = name;
-    store_->DeleteAll();
+    Store().DeleteAll();
     GlobalValue::isWatchVideoAds(true);
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Arcade TimeChallengeisWatchVideoAds", 1}}));
 }
@@ -122,7 +113,7 @@ TEST_F(GlobalValueTest, AClearedStoreReadsTheDefaults) {
 
     GlobalValue::DeleteAll();
 
-    EXPECT_TRUE(store_->All().empty());
+    EXPECT_TRUE(Store().All().empty());
     EXPECT_EQ(GlobalValue::Reach(name), 1);
     EXPECT_EQ(GlobalValue::CurrentScore(name), 0);
     EXPECT_EQ(GlobalValue::HighScore(name), 0);

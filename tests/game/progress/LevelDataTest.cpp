@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -18,15 +19,15 @@
 #include "game/progress/GameMode_Classic.h"
 #include "game/tiles/OnetItem.h"
 #include "tests/TempDir.h"
-#include "tests/game/progress/PlaySession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::PlaySession;
+using testing::TestGame;
 
-std::vector<GameMode_Classic*> AllSets(PlaySession& play) {
+std::vector<GameMode_Classic*> AllSets(TestGame& play) {
     GameModeManager* picker = play.World().FindObjectOfType<GameModeManager>();
     EXPECT_NE(picker, nullptr);
     std::vector<GameMode_Classic*> sets;
@@ -38,7 +39,7 @@ std::vector<GameMode_Classic*> AllSets(PlaySession& play) {
 }
 
 // Switches one board on alone, lets it deal, and checks what it built.
-void CheckBoard(PlaySession& play, GameMode_Classic& set, HandleGameplay& board,
+void CheckBoard(TestGame& play, GameMode_Classic& set, HandleGameplay& board,
                 const std::string& where) {
     SCOPED_TRACE(where);
     set.SetEnabled(false);  // its start would switch on the stored level instead
@@ -89,8 +90,8 @@ TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenSha
         {1080, 1920}, {1080, 2400}, {1200, 1920}, {1280, 1920}, {1536, 2048}};
     for (auto [w, h] : screens) {
         std::string screen = std::to_string(w) + "x" + std::to_string(h);
-        PlaySession play(w, h);
-        ASSERT_TRUE(play.Started()) << screen;
+        TestGame play(w, h);
+        ASSERT_TRUE(play.StartSession()) << screen;
         play.Frames(1);
         std::vector<GameMode_Classic*> sets = AllSets(play);
         for (GameMode_Classic* set : sets) set->GetObject()->SetActive(false);
@@ -105,8 +106,8 @@ TEST(LevelData, EveryBoardOfEverySetBuildsAndDealsInsideItsFrameOnEveryScreenSha
 
 // Gravity, explosions and difficulty: what the sets promise the player.
 TEST(LevelData, TheSetsRiseInDifficultyAndShowEveryRule) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     std::set<ArcadeGravityDirection> directions;
     std::map<std::string, GameMode> modeOf = {{"Classic Easy", GameMode::ClassicEasy},
                                               {"Classic Medium", GameMode::ClassicMedium},
@@ -252,6 +253,27 @@ TEST_F(BadLevelData, ABoardBeyondTheDealLimitsIsRefusedInItsLevelFile) {
     std::string error = ReadSet("Odd");
     EXPECT_NE(error.find("Odd/Level01"), std::string::npos) << error;
     EXPECT_NE(error.find("must be even"), std::string::npos) << error;
+}
+
+TEST_F(BadLevelData, ABoardWhoseTilesAreBoardsIsRefusedWhenRead) {
+    // Every tile would be another board, dealing boards without end on the first frame.
+    std::string board;
+    {
+        std::ifstream in(fs::path(assets_.Path()) / "templates" / "Board.json");
+        board.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string tile = "\"onetObj\": \"Tile\"";
+    ASSERT_NE(board.find(tile), std::string::npos);
+    board.replace(board.find(tile), tile.size(), "\"onetObj\": \"Board\"");
+    std::ofstream(fs::path(assets_.Path()) / "templates" / "Board.json") << board;
+    WriteLevels("Boards", std::string(R"({"name": "Boards", "components": [
+      {"type": "GameMode_Classic", "Levels": ["Level01"]}], "children": [)") +
+                              kBoard + "]}");
+    std::string error = ReadSet("Boards");
+    EXPECT_NE(error.find("templates/Board.json: object \"Board\", field \"HandleGameplay.onetObj\""),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("template \"Board\" includes itself"), std::string::npos) << error;
 }
 
 TEST_F(BadLevelData, ThePickerNeedsALevelSetForEveryMode) {

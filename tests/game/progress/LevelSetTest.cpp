@@ -2,35 +2,37 @@
 // stored progress into the game controller and switches on the stored level's board.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GameModeManager.h"
 #include "game/progress/GameMode_Classic.h"
-#include "tests/game/progress/PlaySession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-using testing::PlaySession;
+using testing::TestGame;
 
-GameModeManager& Picker(PlaySession& play) {
+GameModeManager& Picker(TestGame& play) {
     auto* picker = play.World().FindObjectOfType<GameModeManager>();
     EXPECT_NE(picker, nullptr);
     return *picker;
 }
 
 // The level sets switched on, by object name.
-std::vector<std::string> ActiveSets(PlaySession& play) {
+std::vector<std::string> ActiveSets(TestGame& play) {
     std::vector<std::string> names;
     for (GameMode_Classic* set : play.World().FindObjectsOfType<GameMode_Classic>())
         names.push_back(set->GetObject()->Name());
     return names;
 }
 
-std::vector<HandleGameplay*> ActiveBoards(PlaySession& play) {
+std::vector<HandleGameplay*> ActiveBoards(TestGame& play) {
     return play.World().FindObjectsOfType<HandleGameplay>();
 }
 
-GameMode_Classic& ActiveSet(PlaySession& play) {
+GameMode_Classic& ActiveSet(TestGame& play) {
     auto* set = play.World().FindObjectOfType<GameMode_Classic>();
     EXPECT_NE(set, nullptr);
     return *set;
@@ -52,11 +54,11 @@ TEST(LevelSet, TheModeChosenOnTheHomeScreenOpensItsSet) {
         {"TimeChallenge", "ArcadeTimeChallenge", "Arcade TimeChallenge"},
         {"NoMistake", "ArcadeNoMistake", "Arcade NoMistake"},
     };
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        play.Load(c.mode);
+        play.LoadMode(c.mode);
         play.Frames(1);
         EXPECT_EQ(ActiveSets(play), std::vector<std::string>{c.set});
         EXPECT_EQ(play.Game().GameMode, c.name);
@@ -67,8 +69,8 @@ TEST(LevelSet, TheModeChosenOnTheHomeScreenOpensItsSet) {
 }
 
 TEST(LevelSet, AModeNumberOutsideTheListOpensTheEasySet) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     GlobalValue::gameMode = static_cast<GameMode>(42);
     ASSERT_TRUE(play.Do({{"cmd", "load"}, {"scene", "play"}})["ok"].get<bool>());
     play.Frames(1);
@@ -76,15 +78,15 @@ TEST(LevelSet, AModeNumberOutsideTheListOpensTheEasySet) {
 }
 
 TEST(LevelSet, ItCopiesTheStoredProgressOfItsModeBeforeTheFirstFrame) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     play.Store().SetInt("Classic MediumReach", 4);
     play.Store().SetInt("Classic MediumCurrentScore", 230);
     play.Store().SetInt("Classic MediumHighScore", 500);
     play.Store().SetInt("Classic MediumHINT", 2);
     play.Store().SetInt("Classic MediumSWAP", 1);
     play.Store().SetInt("Classic EasyReach", 9);  // another mode's progress is not read
-    play.Load("ClassicMedium");
+    play.LoadMode("ClassicMedium");
     play.Frames(1);
 
     GameManager& gm = play.Game();
@@ -102,18 +104,18 @@ TEST(LevelSet, ItCopiesTheStoredProgressOfItsModeBeforeTheFirstFrame) {
 }
 
 TEST(LevelSet, LevelOneGrantsTheSetsOwnHintsAndSwapsWhateverIsStored) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     for (const char* mode : {"ClassicHard", "Explosion"}) {
         SCOPED_TRACE(mode);
         for (auto& [key, value] : play.Store().All()) play.Store().DeleteKey(key);
-        play.Load(mode);
+        play.LoadMode(mode);
         play.Frames(1);
         std::string name = play.Game().GameMode;
         play.Store().SetInt(name + "HINT", 99);
         play.Store().SetInt(name + "SWAP", 0);
         play.Store().SetInt(name + "Reach", 1);
-        play.Load(mode);
+        play.LoadMode(mode);
         play.Frames(1);
         GameMode_Classic& set = ActiveSet(play);
         EXPECT_EQ(play.Game().HintLeft, set.Hint);
@@ -127,9 +129,9 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsPlayedAndShownAsItsFirstOrLast) {
         int stored;
         size_t board;  // position in Levels
     };
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
-    play.Load("NoMistake");
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
+    play.LoadMode("NoMistake");
     play.Frames(1);
     const size_t last = ActiveSet(play).Levels.size() - 1;
     const Case cases[] = {{1, 0},
@@ -143,7 +145,7 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsPlayedAndShownAsItsFirstOrLast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         play.Store().SetInt("Arcade NoMistakeReach", c.stored);
-        play.Load("NoMistake");
+        play.LoadMode("NoMistake");
         play.Frames(1);
         GameMode_Classic& set = ActiveSet(play);
         ASSERT_EQ(ActiveBoards(play).size(), 1u);
@@ -156,12 +158,12 @@ TEST(LevelSet, AStoredLevelOutsideTheSetIsPlayedAndShownAsItsFirstOrLast) {
 }
 
 TEST(LevelSet, AStoredCountBelowZeroReadsAsZero) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
     play.Store().SetInt("Classic EasyReach", 3);
     for (const char* suffix : {"HINT", "SWAP", "CurrentScore", "HighScore"})
         play.Store().SetInt(std::string("Classic Easy") + suffix, -7);
-    play.Load("ClassicEasy");
+    play.LoadMode("ClassicEasy");
     play.Frames(1);
     EXPECT_EQ(play.Game().HintLeft, 0);
     EXPECT_EQ(play.Game().SwapLeft, 0);
@@ -170,9 +172,9 @@ TEST(LevelSet, AStoredCountBelowZeroReadsAsZero) {
 }
 
 TEST(LevelSet, EverySetStartsSwitchedOffBeforeItsOwnStart) {
-    PlaySession play;
-    ASSERT_TRUE(play.Started());
-    play.Load("ClassicHard");
+    TestGame play;
+    ASSERT_TRUE(play.StartSession());
+    play.LoadMode("ClassicHard");
     GameModeManager& picker = Picker(play);
     // At creation the picker leaves exactly the chosen set on; no other set's start ever runs.
     for (engine::Object* set : {picker._ClassicEasy, picker._ClassicMedium, picker.ArcadeNoMistake,

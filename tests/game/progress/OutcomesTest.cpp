@@ -6,18 +6,18 @@
 #include <map>
 
 #include "game/sound/SoundManager.h"
-#include "tests/game/progress/PlaySession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-using testing::PlaySession;
+using testing::TestGame;
 
 class Outcomes : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(play_.Started());
-        play_.Load("ClassicMedium");
+        ASSERT_TRUE(play_.StartSession());
+        play_.LoadMode("ClassicMedium");
         play_.Frames(1);
         GameManager& gm = play_.Game();
         gm.State = GameState::Playing;
@@ -33,7 +33,7 @@ protected:
         return out;
     }
 
-    PlaySession play_;
+    TestGame play_;
 };
 
 TEST_F(Outcomes, EndingABoardStoresNothingUntilThePlayerChooses) {

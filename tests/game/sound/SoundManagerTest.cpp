@@ -7,7 +7,7 @@
 
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
-#include "tests/game/GameWorld.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using engine::AudioClip;
 using engine::PlayingLoop;
 
-class SoundManagerTest : public testing::GameWorld {
+class SoundManagerTest : public testing::GameTest {
 protected:
     SoundManager* AddSoundManager() {
         auto o = Make("Managers");
@@ -37,15 +37,15 @@ protected:
         return gm;
     }
     // The loop going on a channel, if any.
-    std::optional<PlayingLoop> LoopOn(const std::string& channel) const {
-        for (auto& l : audio_.Loops())
+    std::optional<PlayingLoop> LoopOn(const std::string& channel) {
+        for (auto& l : Audio().Loops())
             if (l.channel == channel) return l;
         return std::nullopt;
     }
     // How many times the warning was started since the last take.
     int WarningStarts() {
         int n = 0;
-        for (auto& s : audio_.TakePlayed()) n += s.clip == "timerOut" ? 1 : 0;
+        for (auto& s : Audio().TakePlayed()) n += s.clip == "timerOut" ? 1 : 0;
         return n;
     }
 };
@@ -53,7 +53,7 @@ protected:
 TEST_F(SoundManagerTest, MusicStartsOnARandomTrackAtTheConfiguredVolume) {
     std::set<std::string> tracks;
     for (int seed = 1; seed <= 20; ++seed) {
-        world_ = std::make_unique<engine::World>();
+        NewWorld();
         engine::SeedRandom(seed);
         AddSoundManager();
         auto music = LoopOn("musicAudio");
@@ -79,9 +79,9 @@ TEST_F(SoundManagerTest, MusicSwitchedOffStartsSilentAndSwitchingOnGivesMusicVol
 TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASwitchIsPressed) {
     GlobalValue::isSound = false;
     SoundManager* sm = AddSoundManager();
-    audio_.TakePlayed();
+    Audio().TakePlayed();
     SoundManager::PlaySfx(sm->pick);
-    auto played = audio_.TakePlayed();
+    auto played = Audio().TakePlayed();
     ASSERT_EQ(played.size(), 1u);
     EXPECT_FLOAT_EQ(played[0].volume, 0);
     sm->TimerSound(2, 3);
@@ -95,12 +95,12 @@ TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASw
 
 TEST_F(SoundManagerTest, EffectsPlayOnceWithTheLoudnessSoundVolumeTimesTheirVolume) {
     SoundManager* sm = AddSoundManager();
-    audio_.TakePlayed();
+    Audio().TakePlayed();
     SoundManager::PlaySfx(sm->correct);
     SoundManager::PlaySfx(sm->unlock, 0.5f);
     SoundManager::SetSoundVolume(0);
     SoundManager::PlaySfx(sm->wrong, 0.5f);
-    auto played = audio_.TakePlayed();
+    auto played = Audio().TakePlayed();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0], (engine::PlayedSound{"correct", "soundFx", 1, 1, false}));
     EXPECT_EQ(played[1], (engine::PlayedSound{"unlock", "soundFx", 0.5f, 0.5f, false}));
@@ -109,7 +109,7 @@ TEST_F(SoundManagerTest, EffectsPlayOnceWithTheLoudnessSoundVolumeTimesTheirVolu
 
 TEST_F(SoundManagerTest, TheWarningStartsBelowTheLowMarkAndIsNeverRestarted) {
     SoundManager* sm = AddSoundManager();
-    audio_.TakePlayed();
+    Audio().TakePlayed();
     struct Case {
         float timer;
         bool playing;
@@ -147,19 +147,19 @@ TEST_F(SoundManagerTest, AClipHandedToTheMusicChannelReplacesTheTrack) {
         << "the volume is ignored on the music channel";
     SoundManager::PlayMusic("music_bright");
     EXPECT_EQ(LoopOn("musicAudio")->clip, "music_bright");
-    EXPECT_EQ(audio_.Loops().size(), 1u) << "not played over the old track";
+    EXPECT_EQ(Audio().Loops().size(), 1u) << "not played over the old track";
     EXPECT_TRUE(sm->MusicChannel().IsPlaying());
 }
 
 TEST_F(SoundManagerTest, NamedEffectsAreLookedUpAndAMissingNameIsReported) {
     AddSoundManager();
-    audio_.TakePlayed();
+    Audio().TakePlayed();
     SoundManager::PlaySfx(std::string("reward"));
-    EXPECT_EQ(PlayedClips(), std::vector<std::string>{"reward"});
+    EXPECT_EQ(Played(), std::vector<std::string>{"reward"});
     SoundManager::PlaySfx(std::string("Reward"));
     SoundManager::PlayMusic(std::string("music_loud"));
-    EXPECT_TRUE(PlayedClips().empty());
-    EXPECT_EQ(log_.Lines(), (std::vector<std::string>{"No audio found, check the name correctly",
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(Log().Lines(), (std::vector<std::string>{"No audio found, check the name correctly",
                                                       "No audio found, check the name correctly"}));
 }
 
@@ -169,8 +169,8 @@ TEST_F(SoundManagerTest, WithoutASoundManagerNamesAreReportedAndClipsAreSkipped)
     SoundManager::PlaySfx(AudioClip{"pick"});
     SoundManager::PlayMusic(AudioClip{"music_calm"}, 1);
     SoundManager::SetMusicVolume(1);
-    EXPECT_TRUE(PlayedClips().empty());
-    EXPECT_EQ(log_.Lines(),
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(Log().Lines(),
               (std::vector<std::string>{"No SoundManager found", "No SoundManager found"}));
 }
 
@@ -194,13 +194,13 @@ TEST_F(SoundManagerTest, TheGameControllersOutcomesPlayTheirClips) {
         {"stuck, a swap left", [](GameManager& gm) { gm.SwapLeft = 1, gm.CantLink(); }, {}},
     };
     for (const Case& c : cases) {
-        world_ = std::make_unique<engine::World>();
+        NewWorld();
         AddSoundManager();
         GameManager* gm = AddGameManager();
         Frame();
-        audio_.TakePlayed();
+        Audio().TakePlayed();
         c.event(*gm);
-        EXPECT_EQ(PlayedClips(), c.clips) << c.what;
+        EXPECT_EQ(Played(), c.clips) << c.what;
     }
 }
 

@@ -10,13 +10,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/board/BoardRules.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 
 struct Cells {
     int rows = 0, cols = 0;
@@ -59,7 +60,7 @@ bool BreadthFirstLink(const Cells& cells, int tr, int tc, int sr, int sc) {
 // A random board of the given size: pictures from a few kinds, some cells emptied. An empty
 // cell holds a tile resolved a moment ago: component and collider off, object still there.
 struct RandomBoard {
-    PlayWorld w;
+    TestGame w;
     Cells cells;
     std::vector<OnetItem*> byCell;
 
@@ -69,7 +70,7 @@ struct RandomBoard {
                                         ", \"maxTypeOfItems\": 1, \"sizeOfItem\": 60")),
                   "");
         w.Step(1.05);
-        w.Manager().StartGame();
+        w.Game().StartGame();
         cells.rows = rows;
         cells.cols = cols;
         byCell.assign(static_cast<size_t>(rows * cols), nullptr);
@@ -93,7 +94,7 @@ struct RandomBoard {
             t->GetObject()->GetComponent<engine::BoxCollider>()->SetEnabled(on);
             if (on) cells.ids[k] = id;
         }
-        w.Board().MarkGridDirty();
+        w.Board().DropKeptCells();  // the tiles changed behind the board's back
     }
 
     std::vector<int> InPlay() const {
@@ -147,9 +148,9 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                     (exists ? linked : unlinked) += 1;
                     SearchScratch s1, s2;
                     LinkResult byCells = CheckCollideSearch(cellsProber, board.Geometry(),
-                                                            t->Centre(), t->ID, s->Centre(), s, s1);
+                                                            t->Centre(), t->ID, s->Centre(), s->index, s1);
                     LinkResult byRays = CheckCollideSearch(*rays, board.Geometry(), t->Centre(),
-                                                           t->ID, s->Centre(), s, s2);
+                                                           t->ID, s->Centre(), s->index, s2);
                     const std::string what = "T " + std::to_string(tk) + " S " + std::to_string(sk);
                     ASSERT_EQ(byCells.found, exists) << what;
                     ExpectSameLink(byCells, byRays, what);
@@ -157,9 +158,9 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                 anyPair = anyPair || anyPartner;
                 SearchScratch s1, s2;
                 LinkResult hintCells =
-                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t, s1);
+                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t->index, s1);
                 LinkResult hintRays =
-                    CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t, s2);
+                    CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t->index, s2);
                 ASSERT_EQ(hintCells.found, anyPartner) << "hint from " << tk;
                 ExpectSameLink(hintCells, hintRays, "hint from " + std::to_string(tk));
                 EXPECT_EQ(t->CheckHint(false), anyPartner);
@@ -196,13 +197,13 @@ TEST(BoardLinkSearch, TapsResolveExactlyTheLinkablePairs) {
             auto [sk, tk] = pairs[std::uniform_int_distribution<size_t>(0, pairs.size() - 1)(rng)];
             const bool exists =
                 BreadthFirstLink(b.cells, tk / cols, tk % cols, sk / cols, sk % cols);
-            const int score = b.w.Manager().Score;
+            const int score = b.w.Game().Score;
             b.byCell[static_cast<size_t>(sk)]->Pick();
             b.byCell[static_cast<size_t>(tk)]->Pick();
             ASSERT_EQ(!b.byCell[static_cast<size_t>(tk)]->IsEnabled(), exists)
                 << "S " << sk << " T " << tk;
             EXPECT_EQ(!b.byCell[static_cast<size_t>(sk)]->IsEnabled(), exists);
-            EXPECT_EQ(b.w.Manager().Score > score, exists);
+            EXPECT_EQ(b.w.Game().Score > score, exists);
             if (exists) {
                 b.cells.ids[static_cast<size_t>(sk)] = b.cells.ids[static_cast<size_t>(tk)] = -1;
                 ++resolved;

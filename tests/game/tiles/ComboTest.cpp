@@ -6,17 +6,18 @@
 #include "engine/ui/Text.h"
 #include "game/tiles/Combo.h"
 #include "game/ui/GUI_UI.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
 
 struct ComboFixture : ::testing::Test {
-    BoardSession s;
+    TestGame s;
     engine::Object* display = nullptr;
     Combo* combo = nullptr;
 
     void SetUp() override {
+        ASSERT_TRUE(s.StartPractice());
         s.Play();
         // Every row holds three side-by-side pairs: each link is one segment, and moves stay.
         s.Layout(std::vector<std::string>(10, "aabbcc"));
@@ -38,7 +39,7 @@ struct ComboFixture : ::testing::Test {
 
 TEST_F(ComboFixture, TwoQuickLinksShowTheCountWithAFullCircle) {
     LinkNext();
-    s.Seconds(0.5);
+    s.Step(0.5);
     EXPECT_FALSE(display->ActiveSelf()) << "a combo of one is not shown";
     LinkNext();
     ASSERT_EQ(s.Game().Combo, 2);
@@ -52,7 +53,7 @@ TEST_F(ComboFixture, TwoQuickLinksShowTheCountWithAFullCircle) {
 TEST_F(ComboFixture, ALinkWithinTheTimeRefillsTheCircle) {
     LinkNext();
     LinkNext();
-    s.Seconds(1.5);
+    s.Step(1.5);
     EXPECT_NEAR(Fill(), 0.25f, 0.02f);
     LinkNext();
     s.Frames(2);
@@ -65,9 +66,9 @@ TEST_F(ComboFixture, TwoSecondsWithoutALinkEmptyTheCircleAndEndTheCombo) {
     LinkNext();
     LinkNext();
     s.Frames(1);
-    s.Seconds(1.9);
+    s.Step(1.9);
     EXPECT_EQ(s.Game().Combo, 2) << "still within the combo time";
-    s.Seconds(0.2);
+    s.Step(0.2);
     EXPECT_EQ(s.Game().Combo, 0);
     EXPECT_EQ(Fill(), 0.0f);
     s.Frames(1);
@@ -76,14 +77,14 @@ TEST_F(ComboFixture, TwoSecondsWithoutALinkEmptyTheCircleAndEndTheCombo) {
 
 TEST_F(ComboFixture, AComboOfOneNeverRunsOut) {
     LinkNext();
-    s.Seconds(5);
+    s.Step(5);
     EXPECT_EQ(s.Game().Combo, 1);
 }
 
 TEST_F(ComboFixture, TheNextComboCountsAgainFromNothing) {
     LinkNext();
     LinkNext();
-    s.Seconds(2.5);
+    s.Step(2.5);
     ASSERT_EQ(s.Game().Combo, 0);
     LinkNext();
     LinkNext();
@@ -97,8 +98,8 @@ TEST_F(ComboFixture, AWrongPickEndsTheComboAtOnce) {
     LinkNext();
     LinkNext();
     s.Frames(2);
-    s.At(row, 0)->Pick();
-    s.At(row, 2)->Pick();
+    s.TileAt(row, 0)->Pick();
+    s.TileAt(row, 2)->Pick();
     EXPECT_EQ(s.Game().Combo, 0);
     s.Frames(1);
     EXPECT_FALSE(display->ActiveSelf());

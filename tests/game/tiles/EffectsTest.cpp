@@ -9,7 +9,7 @@
 #include "game/tiles/EffectLighning.h"
 #include "game/tiles/FloatingText.h"
 #include "game/ui/GUI_UI.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
@@ -24,8 +24,11 @@ std::vector<Vec2> Flat(const std::vector<Vec3>& points) {
 }
 
 struct EffectsFixture : ::testing::Test {
-    BoardSession s;
-    void SetUp() override { s.Play(); }
+    TestGame s;
+    void SetUp() override {
+        ASSERT_TRUE(s.StartPractice());
+        s.Play();
+    }
 
     // The link effects standing loose in the world, oldest first.
     std::vector<engine::Object*> ShownEffects() {
@@ -49,7 +52,7 @@ struct EffectsFixture : ::testing::Test {
 TEST_F(EffectsFixture, AOneSegmentLinkShowsOnlyTheFirstLine) {
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     // The path runs from the second tile picked to the first, centre to centre.
-    const Vec2 t = s.At(4, 3)->Centre(), from = s.At(4, 2)->Centre();
+    const Vec2 t = s.TileAt(4, 3)->Centre(), from = s.TileAt(4, 2)->Centre();
     s.Link(4, 2, 4, 3);
     std::vector<engine::Object*> shown = ShownEffects();
     ASSERT_EQ(shown.size(), 1u);
@@ -86,10 +89,10 @@ TEST_F(EffectsFixture, ALinkThroughTheRingDrawsOutsideTheGrid) {
 
 TEST_F(EffectsFixture, TwoQuickLinksEachShowTheirOwnPath) {
     s.Layout(std::vector<std::string>(10, "aabbcc"));
-    const Vec2 a0 = s.At(0, 0)->Centre(), a1 = s.At(0, 1)->Centre();
-    const Vec2 b4 = s.At(6, 4)->Centre(), b5 = s.At(6, 5)->Centre();
+    const Vec2 a0 = s.TileAt(0, 0)->Centre(), a1 = s.TileAt(0, 1)->Centre();
+    const Vec2 b4 = s.TileAt(6, 4)->Centre(), b5 = s.TileAt(6, 5)->Centre();
     s.Link(0, 0, 0, 1);
-    s.Seconds(0.2);
+    s.Step(0.2);
     s.Link(6, 5, 6, 4);
     std::vector<engine::Object*> shown = ShownEffects();
     ASSERT_EQ(shown.size(), 2u);
@@ -101,10 +104,10 @@ TEST_F(EffectsFixture, AnEffectParksUnderTheContainerAfterHalfASecond) {
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     s.Link(0, 0, 0, 1);
     engine::Object* effect = ShownEffects().at(0);
-    s.Seconds(0.45);
+    s.Step(0.45);
     EXPECT_TRUE(effect->ActiveSelf());
     EXPECT_EQ(effect->Parent(), nullptr);
-    s.Seconds(0.1);
+    s.Step(0.1);
     EXPECT_FALSE(effect->ActiveSelf());
     EXPECT_EQ(effect->Parent(), s.Board().EffectContainer);
     EXPECT_EQ(s.Board().EffectContainer->Name(), "EffectContainer");
@@ -132,7 +135,7 @@ TEST_F(EffectsFixture, UnlockingShowsASparkThatRemovesItself) {
     ASSERT_NE(fx, nullptr);
     EXPECT_NEAR(fx->WorldPosition().x, CellCentre(0, 0).x, 1e-4f);
     EXPECT_NEAR(fx->RectSize().x, 0.9f, 1e-6f) << "a top-level widget is sized in world units";
-    s.Seconds(0.7);
+    s.Step(0.7);
     EXPECT_EQ(s.World().Find("UnlockFX"), nullptr);
 }
 
@@ -147,10 +150,10 @@ TEST_F(EffectsFixture, AScoreTextRisesAndGoes) {
     EXPECT_EQ(texts[0]->floatingText->color, (engine::Color{1.0f, 235 / 255.0f, 4 / 255.0f, 1}));
     const float startY = text->WorldPosition().y;
     EXPECT_NEAR(startY, CellCentre(3, 0).y, 1e-4f);
-    s.Seconds(0.3);
+    s.Step(0.3);
     EXPECT_GT(text->WorldPosition().y, startY + 0.2f);
     EXPECT_NEAR(text->WorldPosition().x, CellCentre(3, 0).x, 1e-4f) << "it rises straight up";
-    s.Seconds(1);
+    s.Step(1);
     EXPECT_TRUE(s.World().FindObjectsOfType<FloatingText>().empty());
 }
 

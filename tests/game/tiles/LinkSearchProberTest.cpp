@@ -22,7 +22,7 @@ public:
     struct Collider {
         Vec2 centre;
         int id;
-        const void* tile;
+        TileId tile;
     };
 
     BoxRayProber(std::vector<Collider> colliders, float halfSide)
@@ -53,7 +53,6 @@ private:
 
 struct Boards {
     CellGrid grid;
-    std::vector<char> tokens;
     std::vector<BoxRayProber::Collider> colliders;
 };
 
@@ -64,13 +63,12 @@ Boards MakeBoard(std::mt19937& rng) {
     const int kinds = std::uniform_int_distribution<int>(1, 4)(rng);
     Boards b;
     b.grid = CellGrid::Empty(rows, cols, 0.79f, {-3.16f, 5.925f});
-    b.tokens.resize(b.grid.ids.size());
     std::bernoulli_distribution occupied(density);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (!occupied(rng)) continue;
             const int id = std::uniform_int_distribution<int>(0, kinds - 1)(rng);
-            const void* tile = &b.tokens[r * cols + c];
+            const TileId tile = r * cols + c;
             b.grid.Set(r, c, id, tile);
             b.colliders.push_back({b.grid.Centre(r, c), id, tile});
         }
@@ -170,11 +168,11 @@ TEST(CellGrid, ToCellFindsTheNearestCellRingIncluded) {
 
 TEST(CellGrid, PlaceFillsTheCellUnderACentreAndRefusesTheRing) {
     CellGrid grid = CellGrid::Empty(2, 2, 1.0f, {0, 0});
-    int tile = 0;
-    EXPECT_TRUE(grid.Place({1.02f, -0.98f}, 7, &tile));
+    const TileId tile = 5;
+    EXPECT_TRUE(grid.Place({1.02f, -0.98f}, 7, tile));
     EXPECT_EQ(grid.Id(1, 1), 7);
-    EXPECT_EQ(grid.Tile(1, 1), &tile);
-    EXPECT_FALSE(grid.Place({-1, 0}, 3, &tile));
+    EXPECT_EQ(grid.Tile(1, 1), tile);
+    EXPECT_FALSE(grid.Place({-1, 0}, 3, tile));
     EXPECT_EQ(grid.Id(-1, 0), -1);
     EXPECT_EQ(grid.Id(0, 0), -1);
 }

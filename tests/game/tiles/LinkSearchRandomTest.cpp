@@ -23,14 +23,11 @@ struct Cell {
 
 struct RandomBoard {
     CellGrid grid;
-    std::vector<char> tokens;
     std::vector<Cell> tiles;
 
-    const void* Token(Cell cell) const { return &tokens[cell.r * grid.cols + cell.c]; }
-    Cell CellOfToken(const void* token) const {
-        const auto i = static_cast<int>(static_cast<const char*>(token) - tokens.data());
-        return {i / grid.cols, i % grid.cols};
-    }
+    // A tile is named by the cell it was dealt on.
+    TileId Token(Cell cell) const { return cell.r * grid.cols + cell.c; }
+    Cell CellOfToken(TileId token) const { return {token / grid.cols, token % grid.cols}; }
 };
 
 RandomBoard MakeBoard(std::mt19937& rng, int maxRows, int maxCols) {
@@ -40,7 +37,6 @@ RandomBoard MakeBoard(std::mt19937& rng, int maxRows, int maxCols) {
     const int kinds = std::uniform_int_distribution<int>(1, 4)(rng);
     RandomBoard board;
     board.grid = CellGrid::Empty(rows, cols, 0.79f, {-3.16f, 5.925f});
-    board.tokens.resize(board.grid.ids.size());
     std::bernoulli_distribution occupied(density);
     std::uniform_int_distribution<int> kind(0, kinds - 1);
     for (int r = 0; r < rows; ++r) {
@@ -179,7 +175,7 @@ TEST(LinkSearchRandom, HintModeFindsAPartnerExactlyWhenOneExists) {
                 << "round " << round << " T (" << t.r << ", " << t.c << ")";
             (exists ? found : missing) += 1;
             if (!link.found) continue;
-            ASSERT_NE(link.partner, nullptr);
+            ASSERT_NE(link.partner, kNoTile);
             ASSERT_NE(link.partner, board.Token(t));
             const Cell x = board.CellOfToken(link.partner);
             EXPECT_EQ(board.grid.Id(x.r, x.c), id);

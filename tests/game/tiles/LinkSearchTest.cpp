@@ -28,12 +28,12 @@ struct Board {
         const int rowCount = static_cast<int>(rows.size());
         const int colCount = rows.empty() ? 0 : static_cast<int>(rows[0].size());
         grid = CellGrid::Empty(rowCount, colCount, 0.79f, {-3.16f, 5.925f});
-        tokens.resize(grid.ids.size());
         for (int r = 0; r < rowCount; ++r)
             for (int c = 0; c < colCount; ++c)
                 if (rows[r][c] != '.') grid.Set(r, c, rows[r][c], Token(r, c));
     }
-    const void* Token(int r, int c) const { return &tokens[r * grid.cols + c]; }
+    // A tile is named by the cell it was dealt on.
+    TileId Token(int r, int c) const { return r * grid.cols + c; }
     Vec2 Centre(Cell cell) const { return grid.Centre(cell.r, cell.c); }
     Cell CellOf(Vec2 p) const {
         Cell cell{-9, -9};
@@ -51,7 +51,6 @@ struct Board {
     }
 
     CellGrid grid;
-    std::vector<char> tokens;
     SearchScratch scratch;
 };
 
@@ -362,7 +361,7 @@ TEST(Probe, CountFromAHitRoundsHalvesToEven) {
     } const cases[] = {{2.0f, 0}, {2.9f, 0}, {3.0f, 1}, {3.1f, 1},
                        {5.0f, 1}, {7.0f, 3}, {9.0f, 3}, {0.0f, -1}};
     for (const auto& c : cases) {
-        const FixedProber prober({true, {c.distance, 0}, 4, nullptr});
+        const FixedProber prober({true, {c.distance, 0}, 4, kNoTile});
         EXPECT_EQ(RunProbe(prober, geometry, {0, 0}, kRight).count, c.count) << c.distance;
     }
 }
@@ -434,10 +433,10 @@ TEST(Search, WithoutAPitchFindsNothing) {
 TEST(Search, AnObjectThatIsNoTileBlocksButIsNeverThePartner) {
     // Something in the next cell to the right that carries no tile, whatever it is.
     const BoardGeometry geometry{1.0f, {0, 0}, {3, -3}};
-    const FixedProber prober({true, {1, 0}, -1, nullptr});
+    const FixedProber prober({true, {1, 0}, -1, kNoTile});
     SearchScratch scratch;
-    EXPECT_FALSE(CheckHintSearch(prober, geometry, {0, 0}, -1, nullptr, scratch).found);
-    EXPECT_FALSE(CheckCollideSearch(prober, geometry, {0, 0}, -1, {1, 0}, nullptr, scratch).found);
+    EXPECT_FALSE(CheckHintSearch(prober, geometry, {0, 0}, -1, kNoTile, scratch).found);
+    EXPECT_FALSE(CheckCollideSearch(prober, geometry, {0, 0}, -1, {1, 0}, kNoTile, scratch).found);
 }
 
 }  // namespace

@@ -3,37 +3,37 @@
 // board checks that a move is left.
 #include <gtest/gtest.h>
 
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 using Clips = std::vector<std::string>;
 
-const std::vector<std::vector<int>> kFourByFour = {
-    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::string> kFourByFour = {"aabc", "defg", "bcde", "fghh"};
 
 struct Resolution : ::testing::Test {
-    PlayWorld w;
-    void Open(int rows, int cols, const std::vector<std::vector<int>>& ids,
-              const std::vector<std::pair<int, int>>& locked = {}) {
+    TestGame w;
+    // `layout` as TestGame::Layout reads it: capitals are locked.
+    void Open(int rows, int cols, const std::vector<std::string>& layout) {
         ASSERT_EQ(w.LoadText(BoardScene("\"rowItems\": " + std::to_string(rows) +
                                         ", \"columnItem\": " + std::to_string(cols) +
                                         ", \"maxTypeOfItems\": 8")),
                   "");
         w.Settle();
-        w.Manager().StartGame();
-        w.Layout(ids, locked);
-        testing::Played(w.Audio());
+        w.Game().StartGame();
+        w.Layout(layout);
+        w.Played();
     }
     HandleGameplay& Board() { return w.Board(); }
-    GameManager& Gm() { return w.Manager(); }
+    GameManager& Gm() { return w.Game(); }
 };
 
 TEST_F(Resolution, OnlyTheWaitingTileLockedLosesItsLockAndStays) {
-    Open(4, 4, kFourByFour, {{0, 0}});
+    Open(4, 4, {"Aabc", "defg", "bcde", "fghh"});
     OnetItem* s = w.TileAt(0, 0);
     OnetItem* t = w.TileAt(0, 1);
     w.Tap(0, 0);
@@ -46,13 +46,13 @@ TEST_F(Resolution, OnlyTheWaitingTileLockedLosesItsLockAndStays) {
     EXPECT_EQ(Gm().Combo, 1);
     EXPECT_EQ(Board().numberLine, 1);
     EXPECT_EQ(Board().Points, (std::vector<engine::Vec2>{t->Centre(), s->Centre()}));
-    EXPECT_EQ(testing::Played(w.Audio()), (Clips{"pick", "correct", "unlock"}));
+    EXPECT_EQ(w.Played(), (Clips{"pick", "correct", "unlock"}));
     EXPECT_EQ(s->anim()->GetBool("ispicked"), false)
         << "the unlocked tile goes back to its plain look";
 }
 
 TEST_F(Resolution, TwoLockedTilesOnlyUnlockAndTheComboStillRises) {
-    Open(4, 4, kFourByFour, {{0, 0}, {0, 1}});
+    Open(4, 4, {"AAbc", "defg", "bcde", "fghh"});
     w.Tap(0, 0);
     w.Tap(0, 1);
     EXPECT_EQ(Board().onetItems.size(), 16u);
@@ -62,7 +62,7 @@ TEST_F(Resolution, TwoLockedTilesOnlyUnlockAndTheComboStillRises) {
     EXPECT_FALSE(w.TileAt(0, 1)->IsLocked());
     EXPECT_EQ(Board().numberLine, 1);
     EXPECT_EQ(Board().Points.size(), 2u);
-    EXPECT_EQ(testing::Played(w.Audio()), (Clips{"pick", "correct", "unlock", "unlock"}));
+    EXPECT_EQ(w.Played(), (Clips{"pick", "correct", "unlock", "unlock"}));
     // Matched once more, they leave at the raised combo.
     w.Tap(0, 0);
     w.Tap(0, 1);
@@ -92,8 +92,7 @@ TEST_F(Resolution, ScorePerLinkFollowsTheCombo) {
 
 // A 4×6 board whose border tiles all differ; inside, (1,3)-(1,4) link and the two 0s are
 // walled in, so after that link no move is left.
-const std::vector<std::vector<int>> kStuckAfterOneLink = {
-    {10, 11, 12, 13, 14, 15}, {16, 0, 5, 1, 1, 17}, {18, 6, 0, 7, 8, 19}, {20, 21, 22, 23, 24, 25}};
+const std::vector<std::string> kStuckAfterOneLink = {"klmnop", "qafbbr", "sgahit", "uvwxyz"};
 
 TEST_F(Resolution, AvailabilityCheckOneSecondAfterALinkEndsAStuckGame) {
     Open(4, 6, kStuckAfterOneLink);
@@ -115,21 +114,21 @@ TEST_F(Resolution, StuckWithASwapLeftOffersTheSwap) {
     w.Tap(1, 4);
     w.Step(1.05);
     EXPECT_EQ(Gm().State, GameState::Playing);
-    EXPECT_TRUE(testing::Shown(w.World(), "Canvas/CantLink"));
+    EXPECT_TRUE(w.Shown("Canvas/CantLink"));
 }
 
 TEST_F(Resolution, AvailabilityCheckAfterAnUnlockToo) {
-    Open(4, 6, kStuckAfterOneLink, {{1, 3}, {1, 4}});
+    Open(4, 6, {"klmnop", "qafBBr", "sgahit", "uvwxyz"});
     Gm().SwapLeft = 2;
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);
-    EXPECT_FALSE(testing::Shown(w.World(), "Canvas/CantLink"))
+    EXPECT_FALSE(w.Shown("Canvas/CantLink"))
         << "the unlocked pair can still be linked";
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);
-    EXPECT_TRUE(testing::Shown(w.World(), "Canvas/CantLink"));
+    EXPECT_TRUE(w.Shown("Canvas/CantLink"));
 }
 
 TEST_F(Resolution, BoardWithMovesLeftPlaysOn) {
@@ -139,7 +138,7 @@ TEST_F(Resolution, BoardWithMovesLeftPlaysOn) {
     w.Tap(0, 1);
     w.Step(2);
     EXPECT_EQ(Gm().State, GameState::Playing);
-    EXPECT_FALSE(testing::Shown(w.World(), "Canvas/CantLink"));
+    EXPECT_FALSE(w.Shown("Canvas/CantLink"));
 }
 
 // The hint on two other tiles ends when a resolved tile has vanished.

@@ -5,22 +5,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
-#include "tests/game/board/PlayWorld.h"
+#include "tests/fixtures/BoardScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
 using testing::BoardScene;
-using testing::PlayWorld;
+using testing::TestGame;
 using Clips = std::vector<std::string>;
 
 // (0,0)-(0,1) link straight; (1,1) and (2,3) share a picture but every cell around
 // (1,1) is taken, so they cannot link.
-const std::vector<std::vector<int>> kBoard = {
-    {0, 0, 1, 2}, {3, 4, 5, 6}, {1, 2, 3, 4}, {5, 6, 7, 7}};
+const std::vector<std::string> kBoard = {"aabc", "defg", "bcde", "fghh"};
 
 struct Picks : ::testing::Test {
-    PlayWorld w;
+    TestGame w;
     void Open(const std::string& mode = "ClassicEasy") {
         ASSERT_EQ(w.LoadText(BoardScene(
                       "\"Mode\": \"" + mode +
@@ -28,10 +28,10 @@ struct Picks : ::testing::Test {
                       "\"ArcadeExplosionItemsLockedCouple\": 0, \"ArcadeExplosionItems\": 0")),
                   "");
         w.Settle();
-        w.Manager().StartGame();
+        w.Game().StartGame();
         w.Layout(kBoard);
-        w.Manager().Combo = 3;
-        testing::Played(w.Audio());
+        w.Game().Combo = 3;
+        w.Played();
     }
     OnetItem* At(int r, int c) { return w.TileAt(r, c); }
     OnetItem* Waiting() { return w.Board().startItem.Get(); }
@@ -51,8 +51,8 @@ TEST_F(Picks, FirstPickWaits) {
     w.Tap(1, 1);
     EXPECT_EQ(Waiting(), At(1, 1));
     EXPECT_TRUE(LooksPicked(At(1, 1)));
-    EXPECT_EQ(testing::Played(w.Audio()), Clips{"pick"});
-    EXPECT_EQ(w.Manager().Combo, 3) << "a first pick leaves the combo alone";
+    EXPECT_EQ(w.Played(), Clips{"pick"});
+    EXPECT_EQ(w.Game().Combo, 3) << "a first pick leaves the combo alone";
 }
 
 struct WrongPick {
@@ -70,16 +70,16 @@ TEST_F(Picks, WrongPicksResetEverything) {
     Open();
     for (const WrongPick& c : cases) {
         SCOPED_TRACE(c.name);
-        w.Manager().Combo = 3;
+        w.Game().Combo = 3;
         w.Tap(c.r1, c.c1);
         w.Tap(c.r2, c.c2);
         EXPECT_EQ(Waiting(), nullptr);
         EXPECT_TRUE(Plain(At(c.r1, c.c1)));
         EXPECT_TRUE(Plain(At(c.r2, c.c2)));
-        EXPECT_EQ(w.Manager().Combo, 0);
-        EXPECT_EQ(testing::Played(w.Audio()), (Clips{"pick", "wrong"}));
+        EXPECT_EQ(w.Game().Combo, 0);
+        EXPECT_EQ(w.Played(), (Clips{"pick", "wrong"}));
         EXPECT_EQ(w.Board().onetItems.size(), 16u);
-        EXPECT_EQ(w.Manager().Score, 0);
+        EXPECT_EQ(w.Game().Score, 0);
         // Both tiles flash red and shake, then look as before.
         w.Step(1.0 / 60);
         for (OnetItem* t : {At(c.r1, c.c1), At(c.r2, c.c2)}) {
@@ -99,7 +99,7 @@ TEST_F(Picks, NoMistakeModeEndsOnAWrongPick) {
     w.Tap(1, 1);
     w.Tap(1, 1);
     w.Step(1.6);
-    EXPECT_TRUE(testing::Shown(w.World(), "Canvas/OutOfSwap"));
+    EXPECT_TRUE(w.Shown("Canvas/OutOfSwap"));
 }
 
 TEST_F(Picks, OtherModesIgnoreAWrongPick) {
@@ -107,7 +107,7 @@ TEST_F(Picks, OtherModesIgnoreAWrongPick) {
     w.Tap(1, 1);
     w.Tap(1, 2);
     w.Step(1.6);
-    EXPECT_FALSE(testing::Shown(w.World(), "Canvas/OutOfSwap"));
+    EXPECT_FALSE(w.Shown("Canvas/OutOfSwap"));
 }
 
 TEST_F(Picks, AfterALinkNothingWaitsAndTheNextTapIsAFirstPick) {
@@ -116,10 +116,10 @@ TEST_F(Picks, AfterALinkNothingWaitsAndTheNextTapIsAFirstPick) {
     w.Tap(0, 1);
     EXPECT_EQ(Waiting(), nullptr);
     EXPECT_EQ(w.Board().onetItems.size(), 14u);
-    testing::Played(w.Audio());
+    w.Played();
     w.Tap(1, 1);
     EXPECT_EQ(Waiting(), At(1, 1));
-    EXPECT_EQ(testing::Played(w.Audio()), Clips{"pick"});
+    EXPECT_EQ(w.Played(), Clips{"pick"});
 }
 
 // A resolved tile keeps its button while it vanishes; a tap on it must not resolve or
@@ -130,15 +130,15 @@ TEST_F(Picks, TapOnAVanishingTileDoesNothing) {
     w.Tap(0, 1);
     OnetItem* gone = w.AllTiles()[0];
     ASSERT_FALSE(gone->IsEnabled());
-    const int score = w.Manager().Score;
-    testing::Played(w.Audio());
+    const int score = w.Game().Score;
+    w.Played();
     gone->Pick();
     EXPECT_EQ(Waiting(), nullptr);
     w.Tap(1, 1);
     gone->Pick();
     EXPECT_EQ(Waiting(), At(1, 1)) << "nor does it count as a second pick";
-    EXPECT_EQ(w.Manager().Score, score);
-    EXPECT_EQ(testing::Played(w.Audio()), Clips{"pick"});
+    EXPECT_EQ(w.Game().Score, score);
+    EXPECT_EQ(w.Played(), Clips{"pick"});
 }
 
 TEST_F(Picks, InitShowsAndHidesTheMarks) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/FPSDisplay.h"
-#include "tests/game/ui/UiScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
@@ -21,8 +21,9 @@ TEST(FPSDisplay, ShowsMillisecondsWithOneDecimalAndWholeFramesPerSecond) {
 }
 
 TEST(FPSDisplay, SmoothsTheFrameDurationAndWritesItsOwnLabel) {
-    testing::UiScene scene(
-        R"({"objects": [{"name": "FPS", "components": [{"type": "Text"}, {"type": "FPSDisplay"}]}]})");
+    testing::TestGame scene;
+    ASSERT_EQ(scene.LoadText(R"({"objects": [{"name": "FPS", "components": [{"type": "Text"}, {"type": "FPSDisplay"}]}]})"),
+              "");
     auto* label = scene.Get<engine::Text>("FPS");
     auto* fps = scene.Get<FPSDisplay>("FPS");
     EXPECT_EQ(fps->deltaTime, 0);

@@ -5,17 +5,18 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
-#include "tests/game/board/BoardSession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
 namespace {
 
 struct HudFixture : ::testing::Test {
-    BoardSession s;
+    TestGame s;
     GUI_UI* hud = nullptr;
     engine::Object* addTime = nullptr;
 
     void SetUp() override {
+        ASSERT_TRUE(s.StartPractice());
         s.Frames(1);  // the display publishes itself before its first frame
         hud = GUI_UI::instance;
         ASSERT_NE(hud, nullptr);
@@ -165,15 +166,15 @@ TEST_F(HudFixture, WhileTheClockIsStoppedTheButtonsDoNothing) {
     s.Game().HintLeft = 2;
     s.Game().SwapLeft = 2;
     s.Game().isPlaying = false;
-    OnetItem* picked = s.At(0, 0);
+    OnetItem* picked = s.TileAt(0, 0);
     picked->Pick();
-    s.TakeSounds();
+    s.Played();
     hud->Hint();
     hud->Swap();
     EXPECT_EQ(s.Game().HintLeft, 2);
     EXPECT_EQ(s.Game().SwapLeft, 2);
     EXPECT_EQ(s.Board().hint1.Get(), nullptr);
-    EXPECT_TRUE(s.TakeSounds().empty()) << "no reshuffle";
+    EXPECT_TRUE(s.Played().empty()) << "no reshuffle";
     EXPECT_EQ(s.Board().startItem.Get(), picked);
 }
 
@@ -181,7 +182,7 @@ TEST_F(HudFixture, AHintIsSpentAndTheWaitingTileLetGo) {
     s.Play();
     s.Layout(std::vector<std::string>(10, "aabbcc"));
     s.Game().HintLeft = 2;
-    OnetItem* picked = s.At(4, 4);
+    OnetItem* picked = s.TileAt(4, 4);
     picked->Pick();
     hud->Hint();
     EXPECT_EQ(s.Game().HintLeft, 1);
@@ -198,7 +199,7 @@ TEST_F(HudFixture, AHintThatTurnsIntoAFreeReshuffleIsStillSpent) {
     s.Layout(rows);
     s.Game().HintLeft = 1;
     s.Game().SwapLeft = 1;
-    OnetItem* picked = s.At(5, 3);
+    OnetItem* picked = s.TileAt(5, 3);
     picked->Pick();
     hud->Hint();
     EXPECT_EQ(s.Game().HintLeft, 0);

@@ -5,22 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "game/ads/PlexaController.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/MenuManager.h"
-#include "tests/game/progress/PlaySession.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
 
-using testing::PlaySession;
+using testing::TestGame;
 
 class PanelManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(play_.Started());
-        play_.Load("ClassicEasy");
+        ASSERT_TRUE(play_.StartSession());
+        play_.LoadMode("ClassicEasy");
         play_.Frames(1);
         ASSERT_NE(MenuManager::Instance, nullptr);
     }
@@ -38,11 +39,11 @@ protected:
         Menu().PlayGame();
     }
 
-    PlaySession play_;
+    TestGame play_;
 };
 
 TEST_F(PanelManager, TheScreenOpensWithOnlyTheDisplayUp) {
-    play_.Load("ClassicEasy");
+    play_.LoadMode("ClassicEasy");
     for (auto& [name, panel] : Menu().Panels()) {
         ASSERT_NE(panel, nullptr) << name << " is not wired in the play screen";
         EXPECT_EQ(panel->ActiveSelf(), name == "GUI_UI") << name;
@@ -95,7 +96,7 @@ TEST_F(PanelManager, EndOfLevelPanelsComeAfterTheirDelays) {
     for (bool withAds : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (withAds ? ", with an ad controller" : ""));
-            play_.Load("ClassicEasy");
+            play_.LoadMode("ClassicEasy");
             // The play screen brings its own ad controller; take it away for the case without.
             if (!withAds) {
                 for (PlexaController* ads : play_.World().FindObjectsOfType<PlexaController>())
@@ -183,7 +184,7 @@ TEST_F(PanelManager, MusicAndSoundSwitchesFlipTheirButtonsAndVolumes) {
 TEST_F(PanelManager, TheButtonsShowTheSwitchesAsTheyWereLeft) {
     GlobalValue::isMusic = false;
     GlobalValue::isSound = false;
-    play_.Load("ClassicEasy");
+    play_.LoadMode("ClassicEasy");
     play_.Frames(1);
     EXPECT_EQ(Menu().Music->sprite.name, Menu().musicOff.name);
     EXPECT_EQ(Menu().Sound->sprite.name, Menu().soundOff.name);
@@ -205,7 +206,7 @@ TEST_F(PanelManager, RestartShowsTheLoadingPanelAndReloadsThePlayScreenFiveSecon
 TEST_F(PanelManager, HomeAndNextShowTheLoadingPanel) {
     Menu().Home();
     EXPECT_TRUE(Menu().Loading->ActiveSelf());
-    play_.Load("ClassicEasy");
+    play_.LoadMode("ClassicEasy");
     play_.Frames(1);
     Menu().Next();
     EXPECT_TRUE(Menu().Loading->ActiveSelf());

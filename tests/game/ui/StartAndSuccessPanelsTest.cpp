@@ -6,7 +6,7 @@
 #include "game/ui/GUI_STARTGAME.h"
 #include "game/ui/GUI_Success.h"
 #include "game/ui/UI_StarsManager.h"
-#include "tests/game/ui/UiScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
@@ -41,7 +41,10 @@ bool Same(engine::Color a, engine::Color b) {
 
 class Panels : public ::testing::Test {
 protected:
-    Panels() : scene_(kPanels) { scene_.Frames(1); }
+    Panels() {
+        EXPECT_EQ(scene_.LoadText(kPanels), "");
+        scene_.Frames(1);
+    }
     std::string Label(const std::string& name) {
         return scene_.Get<engine::Text>("Canvas/Start/" + name)->text;
     }
@@ -66,7 +69,7 @@ protected:
         scene_.FindAny("Canvas/" + panel)->SetActive(shown);
     }
 
-    testing::UiScene scene_;
+    testing::TestGame scene_;
 };
 
 TEST_F(Panels, TheStartPanelNamesTheModeTheLevelAndTheMessage) {
@@ -84,7 +87,8 @@ TEST_F(Panels, TheStartPanelNamesEachModeAsTheHomeScreenDoes) {
         {"Arcade NoMistake", "NO MISTAKE"}, {"Arcade TimeChallenge", "TIME CHALLENGE"},
         {"Classic Easy", "EASY"},           {"Practice", "Practice"}};
     for (auto& [levelSet, shown] : cases) {
-        testing::UiScene scene(kPanels);
+        testing::TestGame scene;
+        ASSERT_EQ(scene.LoadText(kPanels), "");
         scene.Frames(1);
         scene.Game().GameMode = levelSet;
         scene.FindAny("Canvas/Start")->SetActive(true);
@@ -116,7 +120,8 @@ TEST_F(Panels, TheSuccessPanelLightsTheStarsEarned) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar);
-        testing::UiScene scene(kPanels);
+        testing::TestGame scene;
+        ASSERT_EQ(scene.LoadText(kPanels), "");
         scene.Frames(1);
         auto* stars = scene.Get<UI_StarsManager>("Canvas/Stars");
         stars->percent = c.bar;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/UI_StarsManager.h"
-#include "tests/game/ui/UiScene.h"
+#include "tests/fixtures/TestGame.h"
 
 namespace onet {
 namespace {
@@ -22,7 +22,8 @@ std::string StarScene(float speed) {
 
 class StarRating : public ::testing::Test {
 protected:
-    explicit StarRating(float speed = 10) : scene_(StarScene(speed)) {
+    explicit StarRating(float speed = 10) {
+        EXPECT_EQ(scene_.LoadText(StarScene(speed)), "");
         scene_.Frames(1);
         stars_ = scene_.Get<UI_StarsManager>("Canvas/Stars");
         bar_ = scene_.FindAny("Canvas/Stars/Bar");
@@ -30,7 +31,7 @@ protected:
     float Fill() const { return bar_->LocalScale().x; }
     GameManager& Game() { return scene_.Game(); }
 
-    testing::UiScene scene_;
+    testing::TestGame scene_;
     UI_StarsManager* stars_ = nullptr;
     engine::Object* bar_ = nullptr;
 };

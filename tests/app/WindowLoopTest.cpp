@@ -1,0 +1,53 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/WindowLoop.h"
+#include "tests/TempDir.h"
+
+namespace onet {
+namespace {
+
+// SDL's dummy video driver (tests/TestEnvironment.cpp): a real window, no display.
+TEST(WindowLoop, FollowsTheScenesRateAndDrawsAStillScreenOnce) {
+    testing::TempDir data;
+    Options options;
+    options.headless = true;  // silent audio; the window is opened here
+    options.seed = 2;
+    options.dataDir = data.Path();
+    GameSession session(options);
+    std::string error;
+    ASSERT_TRUE(session.Start(error)) << error;
+    auto window = engine::Window::Open("onet test", 270, 480, error);
+    ASSERT_TRUE(window) << error;
+    WindowLoop loop(session, *window);
+
+    ASSERT_TRUE(loop.RunFrame());
+    const double display = loop.Pacer().FrameSeconds();
+    EXPECT_LE(display, 1.0 / 24) << "the home screen runs at the engine's default or the display's";
+    session.World().SetTargetFrameRate(999);
+    loop.RunFrame();
+    EXPECT_LE(loop.Pacer().FrameSeconds(), display) << "as fast as possible: the display's rate";
+    EXPECT_GE(loop.Pacer().FrameSeconds(), 1.0 / 1000);
+    session.World().SetTargetFrameRate(20);
+    loop.RunFrame();
+    EXPECT_DOUBLE_EQ(loop.Pacer().FrameSeconds(), 1.0 / 20);
+
+    // The home screen stands still once its opening is over: later frames show nothing new.
+    for (int i = 0; i < 30; ++i) {
+        session.World().Step(0.1);
+        loop.RunFrame();
+    }
+    long drawn = loop.FramesDrawn();
+    for (int i = 0; i < 5; ++i) loop.RunFrame();
+    EXPECT_EQ(loop.FramesDrawn(), drawn);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    loop.RunFrame();
+    EXPECT_EQ(loop.FramesDrawn(), drawn + 1) << "a window that lost its picture draws it again";
+}
+
+}  // namespace
+}  // namespace onet
