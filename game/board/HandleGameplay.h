@@ -133,7 +133,7 @@ private:
     // Puts the display's top panel at `y`, or where the display placed it for 0.
     void PlacePopUp(float y);
     void SettingPopUp(float y, float sizePopUP);
-    // The screen changed size in play: the top panel and the board's fit follow it,
+    // The screen changed size while the board is up: the top panel and the board's fit follow it,
     // the grid, its tiles and the game's counters stay as they are.
     void FollowScreen();
     void SetSizeItemPortrait(float size);
