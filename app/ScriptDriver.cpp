@@ -35,6 +35,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     commands_["set_pref"] = bind(&ScriptDriver::SetPref);
     commands_["clear_prefs"] = bind(&ScriptDriver::ClearPrefs);
     commands_["screenshot"] = bind(&ScriptDriver::Screenshot);
+    commands_["resize"] = bind(&ScriptDriver::Resize);
     AddAdsCommands(*this, session_.Ads());
 }
 
@@ -285,6 +286,20 @@ Json ScriptDriver::Screenshot(const Json& c) {
     if (!path) return Fail(error);
     if (!SaveScreenshot(session_, *path, error)) return Fail(error);
     return {{"ok", true}, {"path", *path}};
+}
+
+// The window takes a new size, as when a player drags its corner or turns the phone;
+// the game lays itself out again in the frames that follow.
+Json ScriptDriver::Resize(const Json& c) {
+    std::string error;
+    auto width = args::Whole(c, "width", 16, 16384, error);
+    if (!width) return Fail(error);
+    auto height = args::Whole(c, "height", 16, 16384, error);
+    if (!height) return Fail(error);
+    engine::World& world = session_.World();
+    world.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+    const engine::PixelBox& area = world.PlayArea();
+    return {{"ok", true}, {"playArea", {area.x, area.y, area.w, area.h}}};
 }
 
 }  // namespace onet

@@ -43,6 +43,7 @@ private:
     Json SetPref(const Json& c);
     Json ClearPrefs(const Json& c);
     Json Screenshot(const Json& c);
+    Json Resize(const Json& c);
 
     GameSession& session_;
     engine::LogCapture log_;

@@ -45,27 +45,27 @@ inline void WriteAsset(const std::string& relative, const uint8_t* data, size_t 
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// Process-wide services, set up on first use.
-inline void SetUpGame() {
+// Services every fuzzed world is handed, set up on first use.
+inline void SetUpGame(engine::World& world) {
     static engine::SilentAudio audio;
     static std::unique_ptr<engine::Store> store = [] {
         onet::RegisterGameTypes();
         engine::SetLogEcho(false);
         return engine::Store::OpenInMemory();
     }();
-    engine::SetActiveAudio(&audio);
-    engine::SetActiveStore(store.get());
+    engine::HandAudioTo(world, &audio);
+    world.Services().store = store.get();
 }
 
 // Loads a scene whose text comes from `read` into a fresh world and runs a few frames
 // when it loads: creation, the first frame and the board's opening all run.
 template <class Read>
 void LoadAndRun(Read read) {
-    SetUpGame();
     engine::LogCapture log;
     // Copies made later in the frames read their templates here: it outlives the world.
     engine::TemplateLibrary templates(AssetsCopy());
     engine::World world;
+    SetUpGame(world);
     world.SetScreenSize(1080, 1920);
     world.SetSceneSource(
         [&](const std::string&, std::vector<std::unique_ptr<engine::Object>>& out) {

@@ -38,9 +38,8 @@ engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& b
     return Span(Left(own), Right(own), top, std::min(top, bottom));
 }
 
-void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
-                     const engine::WorldRect& frame) {
-    if (tiles.empty() || frame.size.x <= 0 || frame.size.y <= 0) return;
+engine::WorldRect BlockOf(const std::vector<OnetItem*>& tiles) {
+    if (tiles.empty()) return {};
     engine::WorldRect first = engine::WorldRectOf(*tiles.front()->GetObject(), false);
     float left = Left(first), right = Right(first), top = Top(first), bottom = Bottom(first);
     for (OnetItem* t : tiles) {
@@ -48,20 +47,31 @@ void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
         left = std::min(left, Left(r)), right = std::max(right, Right(r));
         top = std::max(top, Top(r)), bottom = std::min(bottom, Bottom(r));
     }
+    return Span(left, right, top, bottom);
+}
+
+void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
+                     const engine::WorldRect& frame) {
+    if (block.size.x <= 0 || block.size.y <= 0 || frame.size.x <= 0 || frame.size.y <= 0) return;
+    const float left = Left(block), right = Right(block), top = Top(block), bottom = Bottom(block);
     constexpr float kSlack = 1e-4f;
     if (left >= Left(frame) - kSlack && right <= Right(frame) + kSlack &&
         top <= Top(frame) + kSlack && bottom >= Bottom(frame) - kSlack)
         return;
     float s = std::min({1.0f, frame.size.x / (right - left), frame.size.y / (top - bottom)});
     engine::Vec2 pivot = board.WorldPosition().XY();
-    engine::Vec2 blockCentre{(left + right) / 2, (top + bottom) / 2};
-    engine::Vec2 scaledCentre = pivot + (blockCentre - pivot) * s;
+    engine::Vec2 scaledCentre = pivot + (block.center - pivot) * s;
     engine::Vec2 move = frame.center - scaledCentre;
     engine::Vec3 scale = board.LocalScale();
     board.SetLocalScale({scale.x * s, scale.y * s, scale.z});
     engine::Vec2 parentScale = board.Parent() ? board.Parent()->WorldScale() : engine::Vec2{1, 1};
-    engine::Vec2 at = static_cast<const engine::Object&>(board).Rect().anchoredPosition;
+    engine::Vec2 at = board.Rect().anchoredPosition;
     board.SetAnchoredPosition({at.x + move.x / parentScale.x, at.y + move.y / parentScale.y});
+}
+
+void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
+                     const engine::WorldRect& frame) {
+    FitBlockToFrame(board, BlockOf(tiles), frame);
 }
 
 }  // namespace onet

@@ -15,8 +15,15 @@ class OnetItem;
 // ("BottomBar") cover, with a small gap to each; world units.
 engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board);
 
-// Scales the board about its centre (never up) and moves it so that the block of its
-// tiles lies inside `frame`; a block that already fits is left where it is.
+// The smallest rectangle holding every one of the tiles, in world units; empty without tiles.
+engine::WorldRect BlockOf(const std::vector<OnetItem*>& tiles);
+
+// Scales the board about its centre (never up) and moves it so that `block`, a part of
+// the board in world units, lies inside `frame`; a block that already fits is left where it is.
+void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
+                     const engine::WorldRect& frame);
+
+// The same for the block of the board's tiles.
 void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
                      const engine::WorldRect& frame);
 

@@ -14,6 +14,7 @@
 #include "game/board/BoardFrame.h"
 #include "game/board/BoardRules.h"
 #include "game/control/GameManager.h"
+#include "game/tiles/Moving.h"
 #include "game/tiles/OnetItem.h"
 #include "game/ui/MenuManager.h"
 
@@ -81,7 +82,7 @@ std::string HandleGameplay::Validate() const {
     for (size_t k = 0; k < itemSprites.size(); ++k)
         if (!engine::IsDrawableSpriteName(itemSprites[k].name))
             return "itemSprites entry " + std::to_string(k) + ": \"" + itemSprites[k].name +
-                   "\" is not a picture (\"emoji:…\" or \"ui:NAME\")";
+                   "\" is not a picture (\"emoji:\" and a picture, or \"ui:NAME\")";
     return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());
@@ -93,6 +94,7 @@ void HandleGameplay::Awake() {
     auto holder = std::make_unique<engine::Object>("emptyHolder");
     emptyHolder = GetObject()->AddChild(std::move(holder));
     CheckRatioScreen();
+    screen_.Seen(*GetWorld());
     BuildGrid();
     Points.clear();
     listHalf.clear();
@@ -116,37 +118,72 @@ void HandleGameplay::Start() {
     RandomPosition();
 }
 
+namespace {
+// One shape of screen in the board's table, tried from the tallest down: the first row
+// whose test holds applies. Taller screens keep the board's own settings; wider ones get
+// smaller cells and, from 2:3 on, two more columns.
+struct ScreenShape {
+    double above;  // the screen's height / width must be strictly greater
+    const char* label;
+    float popUpY;    // 0: the top panel stays where the display put it
+    float cellSize;  // for 16 rows; 0: the board's own
+    bool moreColumns;
+};
+constexpr ScreenShape kScreenShapes[] = {
+    {2.3, "9:21", 0, 0, false},     {2.201, "9:20", 0, 0, false},     {2.101, "9:19", 0, 0, false},
+    {1.901, "9:18", 0, 0, false},   {1.801, "9:17", 0, 0, false},     {1.701, "9:16", 0, 0, false},
+    {1.601, "3:5", 625, 77, false}, {1.501, "10:16", 600, 73, false}, {1.401, "2:3", 560, 65, true},
+    {1.301, "3:4", 495, 60, true},
+};
+
+float ScreenRatio(const engine::World& w) {
+    return static_cast<float>(w.ScreenHeight()) / static_cast<float>(w.ScreenWidth());
+}
+
+// A world rectangle in the units of the board's own space, and back.
+engine::WorldRect InBoardUnits(const engine::Object& board, const engine::WorldRect& r) {
+    const engine::Vec2 at = board.WorldPosition().XY(), scale = board.WorldScale();
+    return {{(r.center.x - at.x) / scale.x, (r.center.y - at.y) / scale.y},
+            {r.size.x / scale.x, r.size.y / scale.y}};
+}
+engine::WorldRect InWorldUnits(const engine::Object& board, const engine::WorldRect& r) {
+    const engine::Vec2 at = board.WorldPosition().XY(), scale = board.WorldScale();
+    return {{at.x + r.center.x * scale.x, at.y + r.center.y * scale.y},
+            {r.size.x * scale.x, r.size.y * scale.y}};
+}
+
+// The row a screen of this ratio takes; null when none holds.
+const ScreenShape* ShapeFor(float ratio) {
+    for (const ScreenShape& shape : kScreenShapes)
+        if (static_cast<double>(ratio) > shape.above) return &shape;
+    return nullptr;
+}
+}  // namespace
+
 void HandleGameplay::CheckRatioScreen() {
-    engine::World& w = *GetWorld();
-    float ratio = static_cast<float>(w.ScreenHeight()) / static_cast<float>(w.ScreenWidth());
+    float ratio = ScreenRatio(*GetWorld());
     engine::Log("Aspect Ratio:" + FormatFloat(ratio));
-    double r = ratio;
-    // Taller screens keep the board's own settings; wider ones get smaller cells
-    // and, from 2:3 on, two more columns.
-    if (r > 2.3) engine::Log("9:21");
-    else if (r > 2.201) engine::Log("9:20");
-    else if (r > 2.101) engine::Log("9:19");
-    else if (r > 1.901) engine::Log("9:18");
-    else if (r > 1.801) engine::Log("9:17");
-    else if (r > 1.701) engine::Log("9:16");
-    else if (r > 1.601) {
-        engine::Log("3:5");
-        SettingPopUp(625, 1);
-        SetSizeItemPortrait(77);
-    } else if (r > 1.501) {
-        engine::Log("10:16");
-        SettingPopUp(600, 1);
-        SetSizeItemPortrait(73);
-    } else if (r > 1.401) {
-        engine::Log("2:3");
-        SettingPopUp(560, 1);
-        SetSizeItemPortrait(65);
-        SetColumnItem();
-    } else if (r > 1.301) {
-        engine::Log("3:4");
-        SettingPopUp(495, 1);
-        SetSizeItemPortrait(60);
-        SetColumnItem();
+    const ScreenShape* shape = ShapeFor(ratio);
+    if (!shape) return;
+    engine::Log(shape->label);
+    if (shape->popUpY != 0) PlacePopUp(shape->popUpY);
+    if (shape->cellSize != 0) SetSizeItemPortrait(shape->cellSize);
+    if (shape->moreColumns) SetColumnItem();
+}
+
+void HandleGameplay::PlacePopUp(float y) {
+    engine::Object* popUp = GetWorld()->Find("PopUp");
+    if (!popUp) return;
+    if (!popUpKnown_) {
+        popUpAt_ = popUp->Rect().anchoredPosition;
+        popUpScale_ = popUp->LocalScale();
+        popUpKnown_ = true;
+    }
+    if (y != 0) {
+        SettingPopUp(y, 1);
+    } else {
+        popUp->SetAnchoredPosition(popUpAt_);
+        popUp->SetLocalScale(popUpScale_);
     }
 }
 
@@ -197,7 +234,12 @@ void HandleGameplay::BuildGrid() {
     if (gridLayout) gridLayout->Apply();
     std::vector<OnetItem*> tiles;
     GetObject()->GetComponentsInChildren(tiles);
-    FitBoardToFrame(*GetObject(), tiles, BoardFrame(*GetWorld(), *GetObject()));
+    engine::Object& board = *GetObject();
+    builtAt_ = board.Rect().anchoredPosition;
+    builtScale_ = board.LocalScale();
+    const engine::WorldRect block = BlockOf(tiles);
+    builtBlock_ = InBoardUnits(board, block);
+    FitBlockToFrame(board, block, BoardFrame(*GetWorld(), board));
     for (size_t k = 0; k < tiles.size(); ++k) tiles[k]->index = static_cast<int>(k);
     if (!tiles.empty()) layoutOrigin_ = tiles[0]->Centre();
     if (tiles.size() >= 2) layoutPitch_ = engine::Distance(tiles[0]->Centre(), tiles[1]->Centre());
@@ -310,7 +352,40 @@ void HandleGameplay::SpawnEmptyObject() {
     }
 }
 
+// The board goes back to where its grid was built and is fitted again, so a screen that
+// grows back gives the board back its room. Everything the board measured in world units
+// moves with it, as the tiles do.
+void HandleGameplay::FollowScreen() {
+    const ScreenShape* shape = ShapeFor(ScreenRatio(*GetWorld()));
+    PlacePopUp(shape ? shape->popUpY : 0);
+    engine::Object& board = *GetObject();
+    const engine::Vec2 wasAt = board.WorldPosition().XY(), wasScale = board.WorldScale();
+    board.SetLocalScale(builtScale_);
+    board.SetAnchoredPosition(builtAt_);
+    FitBlockToFrame(board, InWorldUnits(board, builtBlock_), BoardFrame(*GetWorld(), board));
+
+    const engine::Vec2 at = board.WorldPosition().XY(), nowScale = board.WorldScale();
+    const engine::Vec2 ratio{nowScale.x / wasScale.x, nowScale.y / wasScale.y};
+    auto follow = [&](engine::Vec2 p) {
+        return engine::Vec2{at.x + (p.x - wasAt.x) * ratio.x, at.y + (p.y - wasAt.y) * ratio.y};
+    };
+    minPoint = follow(minPoint);
+    maxPoint = follow(maxPoint);
+    layoutOrigin_ = follow(layoutOrigin_);
+    distance2items *= ratio.x;
+    layoutPitch_ *= ratio.x;
+    // A falling tile keeps falling towards its cell.
+    for (OnetItem* tile : onetItems) {
+        Moving* moving = tile->GetObject()->GetComponent<Moving>();
+        if (!moving || !moving->IsEnabled()) continue;
+        const engine::Vec2 target = follow(moving->targetPos.XY());
+        moving->targetPos = {target.x, target.y, moving->targetPos.z};
+    }
+    MarkGridDirty();
+}
+
 void HandleGameplay::Update(float dt) {
+    if (screen_.Changed(*GetWorld())) FollowScreen();
     GameManager* gm = GameManager::Instance;
     if (gm && gm->State == GameState::Playing) {
         ArcadeMode();

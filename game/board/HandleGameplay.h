@@ -8,9 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ScreenWatch.h"
 #include "engine/data/TemplateRef.h"
 #include "engine/data/TypeTable.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/board/AxisRays.h"
 #include "game/board/CellGrid.h"
 #include "game/board/MatrixDefault.h"
@@ -128,7 +130,12 @@ protected:
 
 private:
     void CheckRatioScreen();
+    // Puts the display's top panel at `y`, or where the display placed it for 0.
+    void PlacePopUp(float y);
     void SettingPopUp(float y, float sizePopUP);
+    // The screen changed size while the board is up: the top panel and the board's fit follow it,
+    // the grid, its tiles and the game's counters stay as they are.
+    void FollowScreen();
     void SetSizeItemPortrait(float size);
     void SetColumnItem();
     void SetSizeItemLandscapeLeft(float size);
@@ -176,6 +183,17 @@ private:
     std::vector<int> frameCells_;
     std::vector<int> frameAim_;
     AxisRays frameRays_;
+
+    engine::ScreenWatch screen_;
+    // The top panel as the display placed it, before any screen shape moved it.
+    bool popUpKnown_ = false;
+    engine::Vec2 popUpAt_;
+    engine::Vec3 popUpScale_;
+    // The board as its grid was built, before it was fitted to the screen, and the
+    // block its tiles cover then, in the board's own units.
+    engine::Vec2 builtAt_;
+    engine::Vec3 builtScale_;
+    engine::WorldRect builtBlock_;
 };
 
 }  // namespace onet

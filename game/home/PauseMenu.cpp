@@ -42,9 +42,14 @@ void PauseMenu::Describe(engine::Schema<PauseMenu>& s) {
 }
 
 void PauseMenu::OnEnable() {
+    screen_.Seen(*GetWorld());
     SetData();
     Show(pausePanel, true);
     Show(shopPanel, false);
+}
+
+void PauseMenu::Update(float) {
+    if (screen_.Changed(*GetWorld())) SetData();
 }
 
 // A square or landscape screen matches no row: nothing is logged and the group stays put.

@@ -1,8 +1,9 @@
 #pragma once
 // The play screen's pause panel: its pause face and shop face, and the height
 // of its swap and hint group, chosen from the screen's aspect ratio each time
-// the panel is shown.
+// the panel is shown and again when the screen changes size while it is.
 #include "engine/core/Component.h"
+#include "engine/core/ScreenWatch.h"
 #include "engine/data/TypeTable.h"
 
 namespace onet {
@@ -22,6 +23,10 @@ public:
 protected:
     // The panel always opens on its pause face.
     void OnEnable() override;
+    void Update(float) override;
+
+private:
+    engine::ScreenWatch screen_;
 };
 
 }  // namespace onet

@@ -174,7 +174,7 @@ std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file)
         engine::TemplateLibrary templates(assets);
         engine::World world;
         world.Services().store = store.get();
-        world.Services().audio = &audio;
+        engine::HandAudioTo(world, &audio);
         world.SetScreenSize(1080, 1920);
         world.SetSceneList({"Home", "play"});
         world.SetSceneSource(

@@ -89,6 +89,56 @@ public:
         EXPECT_GT(checked, 0) << panel;
     }
 
+    // The window takes a new size, as when a player drags its corner or turns the phone.
+    void Resize(int w, int h) {
+        Send({{"cmd", "resize"}, {"width", w}, {"height", h}});
+        width_ = w;
+        height_ = h;
+    }
+
+    // The object at `path` is drawn inside the window.
+    void CheckInside(const std::string& path) {
+        engine::World& world = session_->World();
+        engine::Object* o = world.Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::WorldRect r = engine::WorldRectOf(*o, false);
+        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(
+            world, r.center + engine::Vec2{-r.size.x / 2, r.size.y / 2});
+        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(
+            world, r.center + engine::Vec2{r.size.x / 2, -r.size.y / 2});
+        EXPECT_TRUE(topLeft.x >= -0.5 && topLeft.y >= -0.5 && bottomRight.x <= width_ + 0.5 &&
+                    bottomRight.y <= height_ + 0.5)
+            << path << " from (" << topLeft.x << ", " << topLeft.y << ") to (" << bottomRight.x
+            << ", " << bottomRight.y << ") in " << width_ << "x" << height_;
+    }
+
+    // Deals the board so that tiles 2k and 2k + 1, side by side in a row, share a picture.
+    void DealPairs() {
+        Json board = State()["board"];
+        int rows = board["rows"], cols = board["cols"];
+        Json ids = Json::array();
+        for (int r = 0; r < rows; ++r) {
+            Json row = Json::array();
+            for (int c = 0; c < cols; ++c) row.push_back((r * cols + c) / 2);
+            ids.push_back(row);
+        }
+        Send({{"cmd", "layout"}, {"ids", ids}});
+    }
+
+    // From the home screen to the first board of a classic mode, dealt in pairs, in play.
+    void PlayAPairedBoard(const std::string& modeButton) {
+        ClickButton("Canvas/UI/ClassicButton");
+        Step(0.5);
+        ClickButton(modeButton);
+        Step(5.1);
+        ASSERT_EQ(State()["scene"], "play");
+        DealPairs();
+        Step(4);
+        ClickButton("PlayButton");
+        Step(0.1);
+        ASSERT_EQ(State()["game"]["state"], "Playing");
+    }
+
     // Clicks a tile at the window pixel the state gives for its centre.
     Json ClickTile(const Json& tile) {
         return Send({{"cmd", "click"}, {"x", tile["screen"][0]}, {"y", tile["screen"][1]}});
@@ -116,15 +166,7 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         ASSERT_EQ(player.State()["scene"], "play");
 
         // Tiles 0 and 1, side by side in the top row, get the same picture.
-        Json board = player.State()["board"];
-        int rows = board["rows"], cols = board["cols"];
-        Json ids = Json::array();
-        for (int r = 0; r < rows; ++r) {
-            Json row = Json::array();
-            for (int c = 0; c < cols; ++c) row.push_back((r * cols + c) / 2);
-            ids.push_back(row);
-        }
-        player.Send({{"cmd", "layout"}, {"ids", ids}});
+        player.DealPairs();
         player.Step(4);
         Json state = player.CheckButtonsInside();
         ASSERT_EQ(state["panels"]["GUI_StartUI"], true);
@@ -152,6 +194,78 @@ TEST(WindowShapes, FromHomeToAFirstLinkByClicksInALandscapeWindow) {
         player.Step(0.1);
         player.CheckButtonsInside();
         player.CheckBannerClearOf("Canvas/Panels/Pause/Card/");
+    }
+}
+
+// A player turns the phone, or drags the window's corner, on the home screen and in the
+// middle of a board: what is on screen follows, and the board plays on where it was.
+TEST(WindowShapes, TheScreenFollowsTheWindowWhenItChangesShape) {
+    WindowPlayer player(1080, 1920);
+    player.Step(4);
+    player.Resize(1920, 1080);
+    player.Step(0.1);
+    player.CheckButtonsInside();
+    player.Resize(1080, 1920);
+    player.Step(0.1);
+    // Ten rows of large tiles: the board must shrink to fit a landscape window.
+    player.PlayAPairedBoard("ClassicMediumButton");
+
+    const Json dealt = player.State();
+    const int cols = dealt["board"]["cols"];
+    int pair = 0;
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{720, 1280}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Json before = player.State();
+        player.Resize(w, h);
+        player.Step(0.1);
+        Json state = player.CheckButtonsInside();
+        player.CheckInside("PopUp");
+        for (const char* counter : {"state", "score", "hintLeft", "swapLeft", "combo", "timer"})
+            EXPECT_EQ(state["game"][counter], before["game"][counter]) << counter;
+
+        // Every tile stays in its cell, with its picture, on screen.
+        const Json& tiles = state["board"]["tiles"];
+        ASSERT_EQ(tiles.size(), before["board"]["tiles"].size());
+        for (size_t k = 0; k < tiles.size(); ++k) {
+            const Json& t = tiles[k];
+            int index = t["index"];
+            EXPECT_EQ(t["row"], index / cols) << t.dump();
+            EXPECT_EQ(t["col"], index % cols) << t.dump();
+            EXPECT_EQ(t["id"], before["board"]["tiles"][k]["id"]) << t.dump();
+            EXPECT_TRUE(t["screen"][0] > 0 && t["screen"][0] < w && t["screen"][1] > 0 &&
+                        t["screen"][1] < h)
+                << t.dump();
+        }
+
+        // The next pair links by clicks where the state says its tiles are.
+        ++pair;
+        auto tile = [&](int index) {
+            for (const Json& t : tiles)
+                if (t["index"] == index) return t;
+            ADD_FAILURE() << "no tile " << index;
+            return Json();
+        };
+        player.ClickTile(tile(2 * pair));
+        player.ClickTile(tile(2 * pair + 1));
+        Json linked = player.State();
+        EXPECT_GT(linked["game"]["score"].get<int>(), before["game"]["score"].get<int>());
+        for (const Json& t : linked["board"]["tiles"])
+            if (t["index"] == 2 * pair || t["index"] == 2 * pair + 1) {
+                EXPECT_EQ(t["inPlay"], false) << t.dump();
+            }
+        player.Step(1);
+    }
+
+    // The pause panel's group follows too, while the panel is open.
+    player.ClickButton("PauseButton");
+    player.Step(0.1);
+    for (auto [w, h] : {std::pair{1920, 1080}, std::pair{720, 1280}}) {
+        SCOPED_TRACE("paused in " + std::to_string(w) + "x" + std::to_string(h));
+        player.Resize(w, h);
+        player.Step(0.1);
+        player.CheckButtonsInside();
+        player.CheckInside("Canvas/Panels/Pause/SwapsHints");
+        EXPECT_EQ(player.State()["game"]["state"], "Pause");
     }
 }
 
