@@ -64,9 +64,8 @@ Json DumpAds(engine::SimulatedAds& ads) {
     Json log = Json::array();
     for (const engine::AdRequestRecord& r : ads.TakeRequests())
         log.push_back({{"request", r.request}, {"id", r.id}});
-    return {{"banner", engine::BannerStateName(ads.Banner())},
-            {"showing", Showing(ads)},
-            {"log", log}};
+    return {
+        {"banner", engine::BannerStateName(ads.Banner())}, {"showing", Showing(ads)}, {"log", log}};
 }
 
 }  // namespace onet

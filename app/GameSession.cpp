@@ -1,9 +1,8 @@
 #include "app/GameSession.h"
 
-#include "app/AssetsFolder.h"
-
 #include <filesystem>
 
+#include "app/AssetsFolder.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
@@ -28,8 +27,10 @@ bool GameSession::IsSceneName(const std::string& name) {
 bool GameSession::Start(std::string& error) {
     RegisterGameTypes();
     GlobalValue::ResetSession();
-    if (options_.seed) engine::SeedRandom(*options_.seed);
-    else engine::SeedRandomFromClock();
+    if (options_.seed)
+        engine::SeedRandom(*options_.seed);
+    else
+        engine::SeedRandomFromClock();
 
     std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
@@ -57,20 +58,23 @@ bool GameSession::Start(std::string& error) {
     world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});
-    world_->SetSceneSource([this, assets](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-        if (!IsSceneName(name)) return "\"" + name + "\" is not a scene name";
-        return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", *templates_, out);
-    });
+    world_->SetSceneSource(
+        [this, assets](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
+            if (!IsSceneName(name)) return "\"" + name + "\" is not a scene name";
+            return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", *templates_, out);
+        });
 
     std::string first = options_.scene;
-    if (first.empty()) first = std::filesystem::exists(assets + "/scenes/Home.json") ? "Home" : "play";
+    if (first.empty())
+        first = std::filesystem::exists(assets + "/scenes/Home.json") ? "Home" : "play";
     if (!IsSceneName(first)) {
         error = "\"" + first + "\" is not a scene name";
         return false;
     }
     engine::LogCapture capture;
     if (!world_->LoadSceneNow(first)) {
-        error = capture.Errors().empty() ? "the scene " + first + " could not be loaded" : capture.Errors().back();
+        error = capture.Errors().empty() ? "the scene " + first + " could not be loaded"
+                                         : capture.Errors().back();
         return false;
     }
     return true;
@@ -85,10 +89,16 @@ engine::SoftwareCanvas* GameSession::ScreenshotCanvas(std::string& error) {
     return screenshotCanvas_.get();
 }
 
-void GameSession::Step() { Step(options_.dt); }
+void GameSession::Step() {
+    Step(options_.dt);
+}
 
-void GameSession::Step(double dt) { world_->Step(dt); }
+void GameSession::Step(double dt) {
+    world_->Step(dt);
+}
 
-void GameSession::RunFor(double seconds) { world_->RunFor(seconds, options_.dt); }
+void GameSession::RunFor(double seconds) {
+    world_->RunFor(seconds, options_.dt);
+}
 
 }  // namespace onet

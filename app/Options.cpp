@@ -24,10 +24,12 @@ std::optional<double> ParseNumber(const std::string& text) {
 bool ParseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
-    const std::optional<double> first = ParseNumber(text.substr(0, x)), second = ParseNumber(text.substr(x + 1));
+    const std::optional<double> first = ParseNumber(text.substr(0, x)),
+                                second = ParseNumber(text.substr(x + 1));
     if (!first || !second) return false;
     const double a = *first, b = *second;
-    if (a != std::floor(a) || b != std::floor(b) || a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    if (a != std::floor(a) || b != std::floor(b) || a < 16 || b < 16 || a > 16384 || b > 16384)
+        return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
@@ -78,7 +80,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             out.seed = static_cast<std::uint64_t>(*n);
         } else if (arg == "--screen") {
             if (!value(v) || !ParseScreen(v, out.screenWidth, out.screenHeight))
-                return "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + v + "\"";
+                return "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + v +
+                       "\"";
         } else if (arg == "--seconds") {
             const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
             if (!n || *n < 0) return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
@@ -89,7 +92,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
                 return "--dt needs a frame duration from 0.0001 to 1 second, got \"" + v + "\"";
             out.dt = *n;
         } else if (arg == "--script") {
-            if (!value(v) || v.empty()) return "--script needs a file name (or - for standard input)";
+            if (!value(v) || v.empty())
+                return "--script needs a file name (or - for standard input)";
             out.script = v;
         } else if (arg == "--scene") {
             if (!value(v) || v.empty()) return "--scene needs a scene name";
@@ -99,7 +103,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
             out.dataDir = v;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return "--screenshot needs a file name";
-            if (std::string problem = ScreenshotPathProblem(v); !problem.empty()) return "--screenshot: " + problem;
+            if (std::string problem = ScreenshotPathProblem(v); !problem.empty())
+                return "--screenshot: " + problem;
             out.screenshot = v;
         } else if (arg == "--assets") {
             if (!value(v) || v.empty()) return "--assets needs a folder";
@@ -128,7 +133,8 @@ std::string ParseOptions(int argc, const char* const* argv, Options& out) {
         }
     }
     if (out.seconds >= 0 && out.seconds / out.dt > static_cast<double>(kMaxRunFrames))
-        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) + " frames";
+        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) +
+               " frames";
     if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
         return "--script, --seconds and --screenshot need --headless";
     if (!out.autoplay.mode.empty() && !out.headless) return "--autoplay needs --headless";

@@ -26,15 +26,15 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    double seconds = -1;         // headless: run this long, then exit
-    std::string script;          // headless: the script driver's input ("-" is standard input)
-    double dt = 1.0 / 60;        // headless frame duration
-    std::string scene;           // first scene; empty: "Home"
-    std::string dataDir;         // where the persistent store lives; empty: the default folder
-    std::string screenshot;      // headless: save the last frame as a PNG here
-    std::string assetsDir;       // empty: the built-in assets folder
-    bool memoryStore = false;    // keep progress in memory only (the autoplay's games)
-    AutoplayOptions autoplay;    // headless: a bot plays a mode
+    double seconds = -1;       // headless: run this long, then exit
+    std::string script;        // headless: the script driver's input ("-" is standard input)
+    double dt = 1.0 / 60;      // headless frame duration
+    std::string scene;         // first scene; empty: "Home"
+    std::string dataDir;       // where the persistent store lives; empty: the default folder
+    std::string screenshot;    // headless: save the last frame as a PNG here
+    std::string assetsDir;     // empty: the built-in assets folder
+    bool memoryStore = false;  // keep progress in memory only (the autoplay's games)
+    AutoplayOptions autoplay;  // headless: a bot plays a mode
     bool help = false;
     bool version = false;
 };

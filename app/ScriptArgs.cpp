@@ -13,7 +13,8 @@ std::string Plain(double v) {
 }
 }  // namespace
 
-std::optional<double> Number(const Json& c, const char* key, double lo, double hi, std::string& error) {
+std::optional<double> Number(const Json& c, const char* key, double lo, double hi,
+                             std::string& error) {
     if (!c.contains(key)) {
         error = std::string("missing \"") + key + "\"";
         return std::nullopt;
@@ -31,7 +32,8 @@ std::optional<double> Number(const Json& c, const char* key, double lo, double h
     return d;
 }
 
-std::optional<long long> Whole(const Json& c, const char* key, long long lo, long long hi, std::string& error) {
+std::optional<long long> Whole(const Json& c, const char* key, long long lo, long long hi,
+                               std::string& error) {
     auto d = Number(c, key, static_cast<double>(lo), static_cast<double>(hi), error);
     if (!d) return std::nullopt;
     if (*d != std::floor(*d)) {
@@ -44,7 +46,8 @@ std::optional<long long> Whole(const Json& c, const char* key, long long lo, lon
 std::optional<long long> WholeValue(const Json& v, long long lo, long long hi) {
     if (v.is_number_unsigned()) {
         auto u = v.get<unsigned long long>();
-        if (hi < 0 || u > static_cast<unsigned long long>(hi) || static_cast<long long>(u) < lo) return std::nullopt;
+        if (hi < 0 || u > static_cast<unsigned long long>(hi) || static_cast<long long>(u) < lo)
+            return std::nullopt;
         return static_cast<long long>(u);
     }
     if (!v.is_number_integer()) return std::nullopt;

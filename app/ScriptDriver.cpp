@@ -39,7 +39,9 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     AddAdsCommands(*this, session_.Ads());
 }
 
-void ScriptDriver::AddCommand(const std::string& name, Command handler) { commands_[name] = std::move(handler); }
+void ScriptDriver::AddCommand(const std::string& name, Command handler) {
+    commands_[name] = std::move(handler);
+}
 
 Json ScriptDriver::Handle(const std::string& line, bool& quit) {
     Json c = Json::parse(line, nullptr, false);
@@ -82,14 +84,17 @@ Json ScriptDriver::Step(const Json& c) {
         double frames = std::ceil(*seconds / session_.Settings().dt);
         if (frames > kMaxRunFrames)
             return Fail("\"seconds\" would run " + std::to_string(static_cast<long long>(frames)) +
-                        " frames of --dt, more than the " + std::to_string(kMaxRunFrames) + " one step may run");
+                        " frames of --dt, more than the " + std::to_string(kMaxRunFrames) +
+                        " one step may run");
         session_.RunFor(*seconds);
     }
     return {{"ok", true}, {"time", world.Time()}};
 }
 
 namespace {
-std::string PathOf(engine::Button* b) { return b ? b->GetObject()->Path() : std::string(); }
+std::string PathOf(engine::Button* b) {
+    return b ? b->GetObject()->Path() : std::string();
+}
 }  // namespace
 
 Json ScriptDriver::Tap(const Json& c) {
@@ -111,12 +116,15 @@ Json ScriptDriver::Tap(const Json& c) {
         float d = engine::Distance(t->Centre(), cell);
         if (d <= best) best = d, nearest = t;
     }
-    if (!nearest) return Fail("no tile at row " + std::to_string(*row) + ", col " + std::to_string(*col));
+    if (!nearest)
+        return Fail("no tile at row " + std::to_string(*row) + ", col " + std::to_string(*col));
     engine::World& world = session_.World();
     // A touch on the tile's centre: whatever is on top there takes it, as on the screen.
     engine::Button* button = engine::ButtonAt(world, nearest->Centre());
     if (button) button->Click();
-    return {{"ok", true}, {"tile", nearest->index}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
+    return {{"ok", true},
+            {"tile", nearest->index},
+            {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
 }
 
 Json ScriptDriver::Click(const Json& c) {
@@ -126,8 +134,9 @@ Json ScriptDriver::Click(const Json& c) {
     if (!x) return Fail(error);
     auto y = args::Number(c, "y", 0, world.WindowHeight(), error);
     if (!y) return Fail(error);
-    engine::Button* button =
-        engine::ButtonAt(world, engine::Canvas::ScreenToWorld(world, {static_cast<float>(*x), static_cast<float>(*y)}));
+    engine::Button* button = engine::ButtonAt(
+        world,
+        engine::Canvas::ScreenToWorld(world, {static_cast<float>(*x), static_cast<float>(*y)}));
     if (button) button->Click();
     return {{"ok", true}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
 }
@@ -151,14 +160,17 @@ Json ScriptDriver::Press(const Json& c) {
     } else {
         std::vector<engine::Object*> found;
         for (auto& r : world.Roots()) CollectNamed(*r, *name, found);
-        if (found.size() > 1) return Fail("\"" + *name + "\" names " + std::to_string(found.size()) + " active objects; give its path");
+        if (found.size() > 1)
+            return Fail("\"" + *name + "\" names " + std::to_string(found.size()) +
+                        " active objects; give its path");
         if (!found.empty()) target = found[0];
     }
     if (!target) return Fail("no active object \"" + *name + "\"");
     auto* button = target->GetComponent<engine::Button>();
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
     const std::string path = target->Path();
-    if (!button || !button->IsActiveAndEnabled()) return Fail("\"" + path + "\" has no active button");
+    if (!button || !button->IsActiveAndEnabled())
+        return Fail("\"" + path + "\" has no active button");
     if (!button->interactable) return Fail("the button \"" + path + "\" is not interactable");
     button->Click();
     return {{"ok", true}, {"button", target->Path()}};
@@ -179,7 +191,8 @@ Json ScriptDriver::Load(const Json& c) {
     }
     size_t errorsBefore = log_.Errors().size();
     if (!session_.World().LoadSceneNow(*scene))
-        return Fail(log_.Errors().size() > errorsBefore ? log_.Errors().back() : "the scene could not be loaded");
+        return Fail(log_.Errors().size() > errorsBefore ? log_.Errors().back()
+                                                        : "the scene could not be loaded");
     return {{"ok", true}, {"scene", *scene}};
 }
 
@@ -190,13 +203,15 @@ Json ScriptDriver::Layout(const Json& c) {
     const Json& ids = c["ids"];
     int rows = board->Rows(), cols = board->Columns();
     if (static_cast<int>(ids.size()) != rows)
-        return Fail("the board has " + std::to_string(rows) + " rows, \"ids\" has " + std::to_string(ids.size()));
+        return Fail("the board has " + std::to_string(rows) + " rows, \"ids\" has " +
+                    std::to_string(ids.size()));
     std::vector<std::vector<int>> table;
     bool removes = false;
     for (int r = 0; r < rows; ++r) {
         const Json& row = ids[r];
         if (!row.is_array() || static_cast<int>(row.size()) != cols)
-            return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) + " pictures");
+            return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) +
+                        " pictures");
         std::vector<int> line;
         for (auto& v : row) {
             auto id = args::WholeValue(v, -1, INT_MAX);
@@ -209,12 +224,15 @@ Json ScriptDriver::Layout(const Json& c) {
         table.push_back(line);
     }
     if (removes && !board->LayoutFrozen())
-        return Fail("tiles can only be taken off once the board has frozen its layout (one second after it starts)");
+        return Fail(
+            "tiles can only be taken off once the board has frozen its layout (one second after it "
+            "starts)");
     auto readCells = [&](const char* key, std::vector<std::pair<int, int>>& out) -> std::string {
         if (!c.contains(key)) return {};
         if (!c[key].is_array()) return std::string("\"") + key + "\" must be a list of [row, col]";
         for (auto& rc : c[key]) {
-            if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() || !rc[1].is_number_integer())
+            if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() ||
+                !rc[1].is_number_integer())
                 return std::string("\"") + key + "\" entries are [row, col]";
             auto r = args::WholeValue(rc[0], 0, rows - 1), k = args::WholeValue(rc[1], 0, cols - 1);
             if (!r || !k) return std::string("\"") + key + "\": no cell " + rc.dump();
@@ -232,7 +250,8 @@ Json ScriptDriver::Layout(const Json& c) {
         for (int k = 0; k < cols; ++k) {
             OnetItem* t = board->TileAt(r, k);
             if (table[r][k] >= 0 && !t)
-                return Fail("no tile in play at row " + std::to_string(r) + ", col " + std::to_string(k));
+                return Fail("no tile in play at row " + std::to_string(r) + ", col " +
+                            std::to_string(k));
             grid[static_cast<size_t>(r * cols + k)] = t;
         }
     auto has = [](const std::vector<std::pair<int, int>>& cells, int r, int k) {
@@ -248,7 +267,9 @@ Json ScriptDriver::Layout(const Json& c) {
                 board->TakeOff(t);
                 continue;
             }
-            engine::Sprite sprite = sprites.empty() ? engine::Sprite{} : sprites[static_cast<size_t>(id) % sprites.size()];
+            engine::Sprite sprite = sprites.empty()
+                                        ? engine::Sprite{}
+                                        : sprites[static_cast<size_t>(id) % sprites.size()];
             t->Init(sprite, id, has(locked, r, k), has(explosion, r, k));
         }
     }
@@ -256,7 +277,9 @@ Json ScriptDriver::Layout(const Json& c) {
     return {{"ok", true}};
 }
 
-Json ScriptDriver::State(const Json&) { return DumpState(session_, log_); }
+Json ScriptDriver::State(const Json&) {
+    return DumpState(session_, log_);
+}
 
 Json ScriptDriver::Prefs(const Json&) {
     Json all = Json::object();

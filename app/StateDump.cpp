@@ -2,11 +2,11 @@
 
 #include "app/AdsCommands.h"
 #include "app/GameSession.h"
+#include "app/ScreenshotPath.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
-#include "app/ScreenshotPath.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,10 +22,14 @@ namespace onet {
 namespace {
 using Json = nlohmann::json;
 
-Json Point(engine::Vec2 p) { return Json::array({p.x, p.y}); }
+Json Point(engine::Vec2 p) {
+    return Json::array({p.x, p.y});
+}
 
 // Where a world point is in the window, in pixels, y down.
-Json OnScreen(const engine::World& world, engine::Vec2 p) { return Point(engine::Canvas::WorldToScreen(world, p)); }
+Json OnScreen(const engine::World& world, engine::Vec2 p) {
+    return Point(engine::Canvas::WorldToScreen(world, p));
+}
 
 // Every active button by path, with the rectangle a tap must land in, in window pixels.
 Json DumpButtons(const engine::World& world) {
@@ -34,8 +38,10 @@ Json DumpButtons(const engine::World& world) {
         if (!b->IsActiveAndEnabled() || b->GetObject()->IsMarkedForDestroy()) continue;
         engine::WorldRect r = engine::WorldRectOf(*b->GetObject(), false);
         engine::Vec2 half = r.size * 0.5f;
-        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
-        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
+        engine::Vec2 topLeft =
+            engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
+        engine::Vec2 bottomRight =
+            engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
         out[b->GetObject()->Path()] = {{"x", topLeft.x},
                                        {"y", topLeft.y},
                                        {"w", bottomRight.x - topLeft.x},
@@ -105,7 +111,8 @@ Json DumpSounds(GameSession& session) {
     auto* silent = dynamic_cast<engine::SilentAudio*>(&session.Audio());
     if (!silent) return out;
     for (auto& s : silent->TakePlayed())
-        out.push_back({{"clip", s.clip}, {"channel", s.channel}, {"loudness", s.loudness}, {"loop", s.loop}});
+        out.push_back(
+            {{"clip", s.clip}, {"channel", s.channel}, {"loudness", s.loudness}, {"loop", s.loop}});
     return out;
 }
 }  // namespace
@@ -117,9 +124,11 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     if (HandleGameplay::Instance) state["board"] = DumpBoard(world, *HandleGameplay::Instance);
     if (MenuManager::Instance) {
         Json panels = Json::object();
-        for (auto& [name, panel] : MenuManager::Instance->Panels()) panels[name] = panel && panel->ActiveSelf();
+        for (auto& [name, panel] : MenuManager::Instance->Panels())
+            panels[name] = panel && panel->ActiveSelf();
         // The extra-time offer belongs to the display, not the panel manager: a panel all the same.
-        if (GUI_UI* hud = GUI_UI::instance) panels["AddTime"] = hud->AddTimeMenu && hud->AddTimeMenu->ActiveSelf();
+        if (GUI_UI* hud = GUI_UI::instance)
+            panels["AddTime"] = hud->AddTimeMenu && hud->AddTimeMenu->ActiveSelf();
         state["panels"] = panels;
     }
     Json labels = Json::object();

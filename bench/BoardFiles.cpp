@@ -53,7 +53,8 @@ std::vector<BoardFile> ReadLargeBoards(const std::string& folder) {
     std::vector<std::string> paths;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            paths.push_back(entry.path().string());
     if (ec) std::cerr << folder << ": cannot list the board files (" << ec.message() << ")\n";
     std::sort(paths.begin(), paths.end());
 
@@ -62,7 +63,8 @@ std::vector<BoardFile> ReadLargeBoards(const std::string& folder) {
     for (const std::string& path : paths) {
         BoardFile file;
         if (std::string error = ReadBoardFile(path, large, file); !error.empty()) {
-            std::cerr << error << "\n  skipping the board " << std::filesystem::path(path).stem().string() << "\n";
+            std::cerr << error << "\n  skipping the board "
+                      << std::filesystem::path(path).stem().string() << "\n";
             continue;
         }
         boards.push_back(std::move(file));
@@ -93,17 +95,20 @@ std::string FixedPosition::SetUp(const BoardFile& file) {
 
     std::vector<std::unique_ptr<engine::Object>> roots;
     const std::string sceneName = "fixed board " + file.name;
-    if (std::string error = engine::ReadSceneText(SceneText(), sceneName, *templates_, roots); !error.empty())
+    if (std::string error = engine::ReadSceneText(SceneText(), sceneName, *templates_, roots);
+        !error.empty())
         return error;
     for (auto& root : roots) world_->AddRoot(std::move(root));
 
     board_ = HandleGameplay::Instance;
-    if (!board_ || !GameManager::Instance) return sceneName + ": no board or no game controller came up";
+    if (!board_ || !GameManager::Instance)
+        return sceneName + ": no board or no game controller came up";
     rows_ = board_->Rows();
     cols_ = board_->Columns();
     if (rows_ != file.rows || cols_ != file.cols)
-        return sceneName + ": the board has " + std::to_string(rows_) + " × " + std::to_string(cols_) +
-               " cells, the file " + std::to_string(file.rows) + " × " + std::to_string(file.cols);
+        return sceneName + ": the board has " + std::to_string(rows_) + " × " +
+               std::to_string(cols_) + " cells, the file " + std::to_string(file.rows) + " × " +
+               std::to_string(file.cols);
     if (std::string error = StepUntilFrozen(); !error.empty()) return sceneName + ": " + error;
     GameManager::Instance->StartGame();
     if (std::string error = Lay(file); !error.empty()) return sceneName + ": " + error;
@@ -126,7 +131,8 @@ std::string FixedPosition::Lay(const BoardFile& file) {
         if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return "a tile stands outside the grid";
         cells_[static_cast<size_t>(r * cols_ + c)] = tile;
     }
-    if (std::count(cells_.begin(), cells_.end(), nullptr) > 0) return "some cell has no tile after the deal";
+    if (std::count(cells_.begin(), cells_.end(), nullptr) > 0)
+        return "some cell has no tile after the deal";
 
     const std::vector<engine::Sprite>& sprites = board_->itemSprites;
     for (int r = 0; r < rows_; ++r) {
@@ -134,7 +140,9 @@ std::string FixedPosition::Lay(const BoardFile& file) {
             OnetItem*& tile = cells_[static_cast<size_t>(r * cols_ + c)];
             const int id = file.Id(r, c);
             if (id >= 0) {
-                engine::Sprite sprite = sprites.empty() ? engine::Sprite{} : sprites[static_cast<size_t>(id) % sprites.size()];
+                engine::Sprite sprite = sprites.empty()
+                                            ? engine::Sprite{}
+                                            : sprites[static_cast<size_t>(id) % sprites.size()];
                 tile->Init(sprite, id, false, false);
                 continue;
             }
@@ -151,6 +159,8 @@ OnetItem* FixedPosition::TileAt(int r, int c) const {
     return cells_[static_cast<size_t>(r * cols_ + c)];
 }
 
-void FixedPosition::CellOf(const OnetItem& tile, int& r, int& c) const { board_->NearestCell(tile.Centre(), r, c); }
+void FixedPosition::CellOf(const OnetItem& tile, int& r, int& c) const {
+    board_->NearestCell(tile.Centre(), r, c);
+}
 
 }  // namespace onet::bench

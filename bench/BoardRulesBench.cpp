@@ -1,6 +1,7 @@
 // The board's own rules on a Large (16 × 9) board of the running game: the move check as the
 // board runs it after every link, a swap until a move exists, and one frame of gravity.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/GameSession.h"
 #include "app/Options.h"
@@ -65,7 +64,8 @@ class LargeBoard {
 public:
     LargeBoard(const char* file, const char* gravity) {
         engine::SetLogEcho(false);
-        dataDir_ = std::filesystem::temp_directory_path() / ("onet-bench-" + std::to_string(::getpid()));
+        dataDir_ =
+            std::filesystem::temp_directory_path() / ("onet-bench-" + std::to_string(::getpid()));
         onet::Options options;
         options.headless = true;
         options.seed = 11;
@@ -85,9 +85,11 @@ public:
         set["_ArcadeGravityDirection"] = gravity;
         const std::string text = scene.dump();
         engine::TemplateLibrary& templates = session_->Templates();
-        session_->World().SetSceneSource([text, &templates](const std::string&, std::vector<std::unique_ptr<engine::Object>>& out) {
-            return engine::ReadSceneText(text, "bench scene", templates, out);
-        });
+        session_->World().SetSceneSource(
+            [text, &templates](const std::string&,
+                               std::vector<std::unique_ptr<engine::Object>>& out) {
+                return engine::ReadSceneText(text, "bench scene", templates, out);
+            });
         if (!session_->World().LoadSceneNow("bench")) {
             error = "the bench scene did not load";
             return;
@@ -140,11 +142,21 @@ void MoveCheck(benchmark::State& state, const char* file, bool fresh, bool expec
     state.counters["tiles"] = static_cast<double>(b.Board().onetItems.size());
 }
 
-void BM_MoveCheck_NoMoveLeft(benchmark::State& s) { MoveCheck(s, "large_stuck_144.txt", true, false); }
-void BM_MoveCheck_NoMoveLeft100(benchmark::State& s) { MoveCheck(s, "large_stuck_100.txt", true, false); }
-void BM_MoveCheck_FullBoard(benchmark::State& s) { MoveCheck(s, "large_start.txt", true, true); }
-void BM_MoveCheck_HalfCleared(benchmark::State& s) { MoveCheck(s, "large_half.txt", true, true); }
-void BM_MoveCheck_NoMoveLeft_CellsKept(benchmark::State& s) { MoveCheck(s, "large_stuck_144.txt", false, false); }
+void BM_MoveCheck_NoMoveLeft(benchmark::State& s) {
+    MoveCheck(s, "large_stuck_144.txt", true, false);
+}
+void BM_MoveCheck_NoMoveLeft100(benchmark::State& s) {
+    MoveCheck(s, "large_stuck_100.txt", true, false);
+}
+void BM_MoveCheck_FullBoard(benchmark::State& s) {
+    MoveCheck(s, "large_start.txt", true, true);
+}
+void BM_MoveCheck_HalfCleared(benchmark::State& s) {
+    MoveCheck(s, "large_half.txt", true, true);
+}
+void BM_MoveCheck_NoMoveLeft_CellsKept(benchmark::State& s) {
+    MoveCheck(s, "large_stuck_144.txt", false, false);
+}
 BENCHMARK(BM_MoveCheck_NoMoveLeft);
 BENCHMARK(BM_MoveCheck_NoMoveLeft100);
 BENCHMARK(BM_MoveCheck_FullBoard);
@@ -193,8 +205,12 @@ void GravityAtRest(benchmark::State& state, const char* file) {
     }
     state.counters["tiles"] = static_cast<double>(b.Board().onetItems.size());
 }
-void BM_GravityFrame_FullBoardAtRest(benchmark::State& s) { GravityAtRest(s, "large_start.txt"); }
-void BM_GravityFrame_HalfClearedAtRest(benchmark::State& s) { GravityAtRest(s, "large_half.txt"); }
+void BM_GravityFrame_FullBoardAtRest(benchmark::State& s) {
+    GravityAtRest(s, "large_start.txt");
+}
+void BM_GravityFrame_HalfClearedAtRest(benchmark::State& s) {
+    GravityAtRest(s, "large_half.txt");
+}
 BENCHMARK(BM_GravityFrame_FullBoardAtRest);
 BENCHMARK(BM_GravityFrame_HalfClearedAtRest);
 
@@ -239,9 +255,13 @@ void GravityWhileFalling(benchmark::State& state, const char* file, bool clearBo
     }
     state.counters["tiles"] = static_cast<double>(saved.size());
 }
-void BM_GravityFrame_HalfClearedWhileFalling(benchmark::State& s) { GravityWhileFalling(s, "large_half.txt", false); }
+void BM_GravityFrame_HalfClearedWhileFalling(benchmark::State& s) {
+    GravityWhileFalling(s, "large_half.txt", false);
+}
 // Every column falls at once, one cell: the most tiles moving at the same time.
-void BM_GravityFrame_FullWhileFalling(benchmark::State& s) { GravityWhileFalling(s, "large_start.txt", true); }
+void BM_GravityFrame_FullWhileFalling(benchmark::State& s) {
+    GravityWhileFalling(s, "large_start.txt", true);
+}
 BENCHMARK(BM_GravityFrame_HalfClearedWhileFalling)->UseManualTime();
 BENCHMARK(BM_GravityFrame_FullWhileFalling)->UseManualTime();
 

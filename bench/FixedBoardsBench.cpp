@@ -70,7 +70,8 @@ public:
         if (id < 0) return false;
         for (int pr = 0; pr < file_.rows; ++pr)
             for (int pc = 0; pc < file_.cols; ++pc)
-                if ((pr != r || pc != c) && file_.Id(pr, pc) == id && Linkable(r, c, pr, pc)) return true;
+                if ((pr != r || pc != c) && file_.Id(pr, pc) == id && Linkable(r, c, pr, pc))
+                    return true;
         return false;
     }
 
@@ -103,7 +104,8 @@ void MoveCheck(benchmark::State& state, const BoardFile& file) {
     int r, c;
     const bool expected = ReferenceLinks(file).FirstWithPartner(r, c);
     if (board.AnyMoveLeft() != expected) {
-        state.SkipWithError(expected ? "the board finds no move, but there is one" : "the board finds a move on a stuck board");
+        state.SkipWithError(expected ? "the board finds no move, but there is one"
+                                     : "the board finds a move on a stuck board");
         return;
     }
     // After a link at rest the board has followed the two freed cells in place, so the
@@ -122,18 +124,22 @@ OnetItem* HintedTile(HandleGameplay& board) {
     return nullptr;
 }
 
-std::string CheckHinted(const FixedPosition& position, const BoardFile& file, const OnetItem* hinted) {
+std::string CheckHinted(const FixedPosition& position, const BoardFile& file,
+                        const OnetItem* hinted) {
     const ReferenceLinks links(file);
     int r = -1, c = -1;
     const bool any = links.FirstWithPartner(r, c);
     if (!any) return hinted ? "a hint was found on a stuck board" : "";
     if (!hinted) return "no hint on a board with a move";
-    if (hinted != position.TileAt(r, c)) return "the hint is not on the first tile that has a partner";
+    if (hinted != position.TileAt(r, c))
+        return "the hint is not on the first tile that has a partner";
     const OnetItem* partner = position.Board().hint2.Get();
-    if (position.Board().hint1.Get() != hinted || !partner) return "the hinted pair was not recorded";
+    if (position.Board().hint1.Get() != hinted || !partner)
+        return "the hinted pair was not recorded";
     int pr, pc;
     position.CellOf(*partner, pr, pc);
-    if (partner->ID != hinted->ID || !links.Linkable(r, c, pr, pc)) return "the hinted partner does not link";
+    if (partner->ID != hinted->ID || !links.Linkable(r, c, pr, pc))
+        return "the hinted partner does not link";
     return {};
 }
 
@@ -179,13 +185,14 @@ void PairSearch(benchmark::State& state, const BoardFile& file) {
     SearchScratch scratch;
     auto search = [&] {
         const OnetItem* start = board.startItem.Get();
-        return CheckCollideSearch(board.CurrentProber(), board.Geometry(), second->Centre(), second->ID,
-                                  start->Centre(), start->index, scratch);
+        return CheckCollideSearch(board.CurrentProber(), board.Geometry(), second->Centre(),
+                                  second->ID, start->Centre(), start->index, scratch);
     };
     const bool expected = ReferenceLinks(file).Linkable(br, bc, ar, ac);
     const LinkResult first = search();
     if (first.found != expected || (first.found && first.partner != board.startItem.Get()->index)) {
-        state.SkipWithError(expected ? "the pair links, the search finds no link" : "the search links a pair that cannot link");
+        state.SkipWithError(expected ? "the pair links, the search finds no link"
+                                     : "the search links a pair that cannot link");
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(search());
@@ -201,11 +208,13 @@ const std::vector<BoardFile>& Boards() {
 
 [[maybe_unused]] const bool registered = [] {
     using Timed = void (*)(benchmark::State&, const BoardFile&);
-    const std::pair<const char*, Timed> kinds[] = {{"MoveCheck/", MoveCheck}, {"Hint/", Hint}, {"PairSearch/", PairSearch}};
+    const std::pair<const char*, Timed> kinds[] = {
+        {"MoveCheck/", MoveCheck}, {"Hint/", Hint}, {"PairSearch/", PairSearch}};
     if (Boards().empty()) std::cerr << "no board files to time in " << ONET_BENCH_BOARDS << "\n";
     for (const auto& [prefix, timed] : kinds)
         for (const BoardFile& file : Boards())
-            benchmark::RegisterBenchmark((prefix + file.name).c_str(), timed, file)->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((prefix + file.name).c_str(), timed, file)
+                ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

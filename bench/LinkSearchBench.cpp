@@ -81,7 +81,6 @@ void PairSearchOverAllPicks(benchmark::State& state, const char* file) {
     state.counters["linked"] = linked;
 }
 
-
 // The costliest failing pick: an open board where S is walled in by four other tiles, so every
 // direction from T runs long and every turn is tried. T and S are chosen for the most probes.
 struct WorstPick {

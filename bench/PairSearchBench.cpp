@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "bench/CountingProber.h"
 #include "app/ScriptDriver.h"
+#include "bench/CountingProber.h"
 #include "bench/LargeBoardGame.h"
 #include "engine/audio/SilentAudio.h"
 #include "game/board/BoardRules.h"

@@ -178,11 +178,14 @@ GridShape GridOf(const Level& l) {
     using onet::MatrixDefault;
     switch (l.grid) {
         case Grid::Large:
-            return {MatrixDefault::LargeRow, MatrixDefault::LargeColumn, static_cast<int>(MatrixDefault::LargeSize)};
+            return {MatrixDefault::LargeRow, MatrixDefault::LargeColumn,
+                    static_cast<int>(MatrixDefault::LargeSize)};
         case Grid::Medium:
-            return {MatrixDefault::MediumRow, MatrixDefault::MediumColumn, static_cast<int>(MatrixDefault::MediumSize)};
+            return {MatrixDefault::MediumRow, MatrixDefault::MediumColumn,
+                    static_cast<int>(MatrixDefault::MediumSize)};
         case Grid::Small:
-            return {MatrixDefault::SmallRow, MatrixDefault::SmallColumn, static_cast<int>(MatrixDefault::SmallSize)};
+            return {MatrixDefault::SmallRow, MatrixDefault::SmallColumn,
+                    static_cast<int>(MatrixDefault::SmallSize)};
         case Grid::Custom:
             break;
     }

@@ -153,6 +153,8 @@ void AdOverlay::Sync(const SimulatedAds& sim) {
 
 ONET_TYPE_TABLE(AdOverlay)
 
-void AdOverlay::Describe(Schema<AdOverlay>& s) { s.Method("Dismiss", &AdOverlay::Dismiss); }
+void AdOverlay::Describe(Schema<AdOverlay>& s) {
+    s.Method("Dismiss", &AdOverlay::Dismiss);
+}
 
 }  // namespace engine

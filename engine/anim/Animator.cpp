@@ -25,18 +25,30 @@ bool Codec<AnimState>::Read(AnimState& out, const Json& j, ReadContext& ctx, std
     out.name = j["name"].get<std::string>();
     for (auto& [k, v] : j.items()) {
         bool ok = true;
-        if (k == "name") continue;
-        else if (k == "trigger") ok = Codec<std::string>::Read(out.trigger, v, ctx, e);
-        else if (k == "bool") ok = Codec<std::string>::Read(out.whileBool, v, ctx, e);
-        else if (k == "duration") ok = Codec<float>::Read(out.duration, v, ctx, e);
-        else if (k == "loop") ok = Codec<bool>::Read(out.loop, v, ctx, e);
-        else if (k == "pingpong") ok = Codec<bool>::Read(out.pingpong, v, ctx, e);
-        else if (k == "hold") ok = Codec<bool>::Read(out.hold, v, ctx, e);
-        else if (k == "scale") ok = Codec<Vec2>::Read(out.scale, v, ctx, e);
-        else if (k == "alpha") ok = Codec<Vec2>::Read(out.alpha, v, ctx, e);
-        else if (k == "rotate") ok = Codec<Vec2>::Read(out.rotate, v, ctx, e);
-        else if (k == "shake") ok = Codec<float>::Read(out.shake, v, ctx, e);
-        else if (k == "event") ok = Codec<std::string>::Read(out.event, v, ctx, e);
+        if (k == "name")
+            continue;
+        else if (k == "trigger")
+            ok = Codec<std::string>::Read(out.trigger, v, ctx, e);
+        else if (k == "bool")
+            ok = Codec<std::string>::Read(out.whileBool, v, ctx, e);
+        else if (k == "duration")
+            ok = Codec<float>::Read(out.duration, v, ctx, e);
+        else if (k == "loop")
+            ok = Codec<bool>::Read(out.loop, v, ctx, e);
+        else if (k == "pingpong")
+            ok = Codec<bool>::Read(out.pingpong, v, ctx, e);
+        else if (k == "hold")
+            ok = Codec<bool>::Read(out.hold, v, ctx, e);
+        else if (k == "scale")
+            ok = Codec<Vec2>::Read(out.scale, v, ctx, e);
+        else if (k == "alpha")
+            ok = Codec<Vec2>::Read(out.alpha, v, ctx, e);
+        else if (k == "rotate")
+            ok = Codec<Vec2>::Read(out.rotate, v, ctx, e);
+        else if (k == "shake")
+            ok = Codec<float>::Read(out.shake, v, ctx, e);
+        else if (k == "event")
+            ok = Codec<std::string>::Read(out.event, v, ctx, e);
         else {
             e = "state \"" + out.name + "\": unknown key \"" + k + "\"";
             return false;
@@ -51,8 +63,10 @@ bool Codec<AnimState>::Read(AnimState& out, const Json& j, ReadContext& ctx, std
 }  // namespace codec
 
 std::string Animator::Validate() const {
-    if (!defaultState.empty() && !Find(defaultState)) return "defaultState \"" + defaultState + "\" is not a state";
-    if (!initialState.empty() && !Find(initialState)) return "initialState \"" + initialState + "\" is not a state";
+    if (!defaultState.empty() && !Find(defaultState))
+        return "defaultState \"" + defaultState + "\" is not a state";
+    if (!initialState.empty() && !Find(initialState))
+        return "initialState \"" + initialState + "\" is not a state";
     for (auto& s : states)
         if (s.duration < 0) return "state \"" + s.name + "\" has a negative duration";
     return {};
@@ -68,7 +82,9 @@ void Animator::Awake() {
     if (current_.empty()) Enter(initialState.empty() ? defaultState : initialState);
 }
 
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
@@ -142,7 +158,8 @@ void Animator::FinishClip(const AnimState& s) {
     if (!event.empty() && !eventSent_) {
         eventSent_ = true;
         if (!CallOnObject(*GetObject(), event, nullptr))
-            LogError("Animator " + GetObject()->Path() + ": no method \"" + event + "\" for the end of \"" + name + "\"");
+            LogError("Animator " + GetObject()->Path() + ": no method \"" + event +
+                     "\" for the end of \"" + name + "\"");
     }
     // The event may have switched us off or started another state.
     if (!IsEnabled() || current_ != name) return;
@@ -171,7 +188,6 @@ void Animator::ApplyPose() const {
     if (s->shake != 0) rot += s->shake * (1 - t) * std::sin(2 * 3.14159265f * kSwings * t);
     o->visualRotation = std::fmod(rot, 360.f);
 }
-
 
 ONET_TYPE_TABLE(Animator)
 

@@ -14,17 +14,17 @@ namespace engine {
 
 struct AnimState {
     std::string name;
-    std::string trigger;       // entered when this trigger is set
-    std::string whileBool;     // entered while this boolean is true, left when it turns false
-    float duration = 0;        // seconds; 0 is an instant pose
+    std::string trigger;    // entered when this trigger is set
+    std::string whileBool;  // entered while this boolean is true, left when it turns false
+    float duration = 0;     // seconds; 0 is an instant pose
     bool loop = false;
-    bool pingpong = false;     // a loop that goes there and back
-    bool hold = false;         // stays on its last pose instead of returning to the default state
-    Vec2 scale{1, 1};          // from → to, applied to both axes
-    Vec2 alpha{1, 1};          // from → to
-    Vec2 rotate{0, 0};         // degrees from → to
-    float shake = 0;           // degrees: a back-and-forth turn that dies away over the clip
-    std::string event;         // method called on the object when the clip ends
+    bool pingpong = false;  // a loop that goes there and back
+    bool hold = false;      // stays on its last pose instead of returning to the default state
+    Vec2 scale{1, 1};       // from → to, applied to both axes
+    Vec2 alpha{1, 1};       // from → to
+    Vec2 rotate{0, 0};      // degrees from → to
+    float shake = 0;        // degrees: a back-and-forth turn that dies away over the clip
+    std::string event;      // method called on the object when the clip ends
 };
 
 class Animator : public Component {

@@ -10,8 +10,12 @@ namespace engine {
 namespace {
 unsigned long transformEpoch = 1;
 }
-unsigned long TransformEpoch() { return transformEpoch; }
-void BumpTransformEpoch() { ++transformEpoch; }
+unsigned long TransformEpoch() {
+    return transformEpoch;
+}
+void BumpTransformEpoch() {
+    ++transformEpoch;
+}
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
@@ -108,7 +112,8 @@ Object* Object::FindPath(const std::string& path) {
     size_t start = 0;
     while (o && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!part.empty() && part != ".") o = o->FindChild(part);
         if (slash == std::string::npos) break;
         start = slash + 1;

@@ -19,7 +19,8 @@ struct RectLayout {
     Vec2 anchor{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};
     Vec2 size{100, 100};
-    // When set, the size is this share of the parent's size instead (a widget that fills its parent).
+    // When set, the size is this share of the parent's size instead (a widget that fills its
+    // parent).
     Vec2 fill{0, 0};
 };
 

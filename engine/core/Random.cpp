@@ -18,7 +18,9 @@ int RandomRange(int a, int b) {
     return d(Generator());
 }
 
-void SeedRandom(std::uint64_t seed) { Generator().seed(seed); }
+void SeedRandom(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 void SeedRandomFromClock() {
     Generator().seed(

@@ -14,7 +14,9 @@ World* current = nullptr;
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-World::World() { current = this; }
+World::World() {
+    current = this;
+}
 
 World::~World() {
     for (auto& r : roots_) r->DestroyComponents();
@@ -24,9 +26,13 @@ World::~World() {
     if (current == this) current = nullptr;
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+    return current;
+}
 
-Object* World::AddRoot(std::unique_ptr<Object> object) { return Adopt(std::move(object), nullptr); }
+Object* World::AddRoot(std::unique_ptr<Object> object) {
+    return Adopt(std::move(object), nullptr);
+}
 
 Object* World::Adopt(std::unique_ptr<Object> object, Object* parent) {
     updateListDirty_ = true;
@@ -141,9 +147,9 @@ void World::RunRoutines() {
         if (e.startFrame >= frame_ || time_ + kTimeSlack < e.resumeAt) continue;
         ResumeRoutine(e);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](auto& e) { return !e->handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->handle; }),
+        routines_.end());
 }
 
 void World::Invoke(Component* owner, const std::string& method, double delaySeconds) {
@@ -181,13 +187,14 @@ void World::Destroy(Object* object, double delaySeconds) {
 }
 
 void World::RunDelayedDestroys() {
-    auto keep = std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(), [&](DelayedDestroy& d) {
-        Object* o = d.object.Get();
-        if (!o) return true;
-        if (time_ + kTimeSlack < d.dueAt) return false;
-        Destroy(o);
-        return true;
-    });
+    auto keep =
+        std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(), [&](DelayedDestroy& d) {
+            Object* o = d.object.Get();
+            if (!o) return true;
+            if (time_ + kTimeSlack < d.dueAt) return false;
+            Destroy(o);
+            return true;
+        });
     delayedDestroys_.erase(keep, delayedDestroys_.end());
 }
 
@@ -204,10 +211,12 @@ void World::FlushDestroyed() {
 
 void World::DestroyNow(Object* object) {
     updateListDirty_ = true;
-    if (object->ActiveInHierarchy()) object->SetActive(false);  // OnDisable first, as when switched off
+    if (object->ActiveInHierarchy())
+        object->SetActive(false);  // OnDisable first, as when switched off
     object->DestroyComponents();
     auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == object; });
     assert(it != siblings.end());
     siblings.erase(it);  // frees the object and its subtree
 }
@@ -234,11 +243,14 @@ Object* World::Find(const std::string& nameOrPath) const {
     return nullptr;
 }
 
-void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+}
 
 void World::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneList_.size())) {
-        LogError("LoadScene: no scene at position " + std::to_string(buildIndex) + " of the scene list");
+        LogError("LoadScene: no scene at position " + std::to_string(buildIndex) +
+                 " of the scene list");
         return;
     }
     pendingScene_ = sceneList_[buildIndex];

@@ -32,8 +32,8 @@ struct WorldServices {
 };
 
 // Builds the top-level objects of a scene; returns an error text (empty on success).
-using SceneSource =
-    std::function<std::string(const std::string& sceneName, std::vector<std::unique_ptr<Object>>& out)>;
+using SceneSource = std::function<std::string(const std::string& sceneName,
+                                              std::vector<std::unique_ptr<Object>>& out)>;
 
 class World {
 public:

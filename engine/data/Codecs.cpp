@@ -11,8 +11,9 @@ namespace engine::codec {
 
 bool ReadInt(const Json& j, int& out, std::string& e) {
     if (!j.is_number_integer()) return Fail(e, "a whole number", j);
-    bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT_MAX
-                                       : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+    bool fits = j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= INT_MAX
+                    : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
     if (!fits) {
         e = j.dump() + " is out of range (a whole number from " + std::to_string(INT_MIN) + " to " +
             std::to_string(INT_MAX) + ")";
@@ -62,9 +63,13 @@ bool ReadColor(const Json& j, Color& out) {
     return true;
 }
 
-Json DumpColor(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+Json DumpColor(const Color& c) {
+    return Json::array({c.r, c.g, c.b, c.a});
+}
 
-Json Codec<Object*>::Dump(Object* const& v) { return v ? Json(v->Path()) : Json(nullptr); }
+Json Codec<Object*>::Dump(Object* const& v) {
+    return v ? Json(v->Path()) : Json(nullptr);
+}
 
 bool ReadTemplateRef(TemplateRef& out, const Json& j, ReadContext& ctx, std::string& e) {
     if (j.is_null()) {

@@ -21,7 +21,8 @@ bool ReadComponentFields(Component& c, const TypeInfo& type, const Json& j, Read
         ctx.field = type.name + "." + key;
         const FieldInfo* f = type.FindField(key);
         if (!f) {
-            error = Where(ctx) + "unknown field (the type " + type.name + " has no field \"" + key + "\")";
+            error = Where(ctx) + "unknown field (the type " + type.name + " has no field \"" + key +
+                    "\")";
             return false;
         }
         std::string e;
@@ -76,8 +77,8 @@ bool ApplySettings(Object& o, const Json& set, const std::string& templateFile, 
             typeName = key.substr(colon + 1);
             holder = o.FindPath(key.substr(0, colon));
             if (!holder) {
-                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) + "\", which the template (" +
-                        templateFile + ") does not have";
+                error = Where(ctx) + "\"set\" names \"" + key.substr(0, colon) +
+                        "\", which the template (" + templateFile + ") does not have";
                 return false;
             }
         }
@@ -85,8 +86,8 @@ bool ApplySettings(Object& o, const Json& set, const std::string& templateFile, 
         for (auto& c : holder->Components())
             if (!target && c->Type() && c->Type()->name == typeName) target = c.get();
         if (!target) {
-            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() + "\" of " +
-                    templateFile + " does not carry";
+            error = Where(ctx) + "\"set\" names " + typeName + ", which \"" + holder->Name() +
+                    "\" of " + templateFile + " does not carry";
             return false;
         }
         if (!fields.is_object()) {
@@ -121,11 +122,16 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
         for (auto& [k, v] : r.items()) {
             Vec2 value;
             if (!codec::Codec<Vec2>::Read(value, v, ctx, e)) return fail("rect." + k, e);
-            if (k == "anchor") rect.anchor = value;
-            else if (k == "pos") rect.anchoredPosition = value;
-            else if (k == "size") rect.size = value;
-            else if (k == "fill") rect.fill = value;
-            else return fail("rect." + k, "unknown field (a rect has anchor, pos, size and fill)");
+            if (k == "anchor")
+                rect.anchor = value;
+            else if (k == "pos")
+                rect.anchoredPosition = value;
+            else if (k == "size")
+                rect.size = value;
+            else if (k == "fill")
+                rect.fill = value;
+            else
+                return fail("rect." + k, "unknown field (a rect has anchor, pos, size and fill)");
         }
         o.SetRect(rect);
     }
@@ -160,8 +166,9 @@ bool ReadTransform(Object& o, const Json& j, ReadContext& ctx, std::string& erro
 // enough that reading, updating and destroying the tree stay well within the stack.
 constexpr int kMaxNesting = 100;
 
-const char* const kObjectKeys[] = {"name", "active", "survivesLoad", "rect", "position", "scale",
-                                   "rotation", "components", "children", "template", "set"};
+const char* const kObjectKeys[] = {"name",     "active",   "survivesLoad", "rect",
+                                   "position", "scale",    "rotation",     "components",
+                                   "children", "template", "set"};
 
 }  // namespace
 
@@ -203,7 +210,8 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
         }
         o->SetName(name);
         if (j.contains("set") &&
-            !ApplySettings(*o, j["set"], ctx.templates->FileOf(j["template"].get<std::string>()), ctx, error))
+            !ApplySettings(*o, j["set"], ctx.templates->FileOf(j["template"].get<std::string>()),
+                           ctx, error))
             return nullptr;
     } else {
         o = std::make_unique<Object>(name);
@@ -228,7 +236,8 @@ std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::str
             return nullptr;
         }
         if (ctx.depth + 1 >= kMaxNesting && !j["children"].empty()) {
-            error = Where(ctx) + "objects nest more than " + std::to_string(kMaxNesting) + " levels deep";
+            error = Where(ctx) + "objects nest more than " + std::to_string(kMaxNesting) +
+                    " levels deep";
             return nullptr;
         }
         std::string here = ctx.objectPath;
@@ -252,14 +261,16 @@ Object* ReadContext::Resolve(const std::string& path) const {
     std::string first = path.substr(0, path.find('/'));
     for (auto& r : *sceneRoots)
         if (r->Name() == first)
-            return first.size() == path.size() ? r.get() : r->FindPath(path.substr(first.size() + 1));
+            return first.size() == path.size() ? r.get()
+                                               : r->FindPath(path.substr(first.size() + 1));
     return nullptr;
 }
 
 std::string FinishTree(ReadContext& ctx, const std::vector<Object*>& roots) {
     for (auto& ref : ctx.pending) {
         Object* target = ctx.Resolve(ref.path);
-        std::string where = ctx.file + ": object \"" + ref.objectPath + "\", field \"" + ref.field + "\": ";
+        std::string where =
+            ctx.file + ": object \"" + ref.objectPath + "\", field \"" + ref.field + "\": ";
         if (!target) return where + "dangling reference: no object at \"" + ref.path + "\"";
         std::string e;
         if (!ref.assign(target, e)) return where + e;
@@ -276,14 +287,15 @@ std::string FinishTree(ReadContext& ctx, const std::vector<Object*>& roots) {
     return {};
 }
 
-std::string ReadSceneText(const std::string& text, const std::string& file, TemplateLibrary& templates,
-                          std::vector<std::unique_ptr<Object>>& out) {
+std::string ReadSceneText(const std::string& text, const std::string& file,
+                          TemplateLibrary& templates, std::vector<std::unique_ptr<Object>>& out) {
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) return file + ": not valid JSON";
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
         return file + ": a scene file needs an \"objects\" list";
     for (auto& [key, value] : j.items())
-        if (key != "objects") return file + ": unknown key \"" + key + "\" (a scene has \"objects\")";
+        if (key != "objects")
+            return file + ": unknown key \"" + key + "\" (a scene has \"objects\")";
     std::vector<std::unique_ptr<Object>> roots;
     ReadContext ctx;
     ctx.file = file;

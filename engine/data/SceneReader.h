@@ -18,8 +18,8 @@ class TemplateLibrary;
 std::string ReadSceneFile(const std::string& path, TemplateLibrary& templates,
                           std::vector<std::unique_ptr<Object>>& out);
 // The same from text already in memory; `file` names it in messages.
-std::string ReadSceneText(const std::string& text, const std::string& file, TemplateLibrary& templates,
-                          std::vector<std::unique_ptr<Object>>& out);
+std::string ReadSceneText(const std::string& text, const std::string& file,
+                          TemplateLibrary& templates, std::vector<std::unique_ptr<Object>>& out);
 
 // Reads one object tree; its references are left pending in ctx. Used by templates.
 std::unique_ptr<Object> ReadObjectTree(const Json& j, ReadContext& ctx, std::string& error);

@@ -38,13 +38,17 @@ bool ReadFloat(const Json& j, float& out, std::string& e);
 template <>
 struct Codec<int> {
     static constexpr const char* kind = "a whole number";
-    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) { return ReadInt(j, out, e); }
+    static bool Read(int& out, const Json& j, ReadContext&, std::string& e) {
+        return ReadInt(j, out, e);
+    }
     static Json Dump(const int& v) { return v; }
 };
 template <>
 struct Codec<float> {
     static constexpr const char* kind = "a number";
-    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) { return ReadFloat(j, out, e); }
+    static bool Read(float& out, const Json& j, ReadContext&, std::string& e) {
+        return ReadFloat(j, out, e);
+    }
     static Json Dump(const float& v) { return v; }
 };
 template <>
@@ -95,7 +99,8 @@ bool ReadColor(const Json& j, Color& out);
 Json DumpColor(const Color& c);
 template <>
 struct Codec<Color> {
-    static constexpr const char* kind = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1)";
+    static constexpr const char* kind =
+        "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1)";
     static bool Read(Color& out, const Json& j, ReadContext&, std::string& e) {
         if (!ReadColor(j, out)) return Fail(e, kind, j);
         return true;
@@ -169,18 +174,18 @@ struct Codec<Object*> {
         }
         if (!j.is_string()) return Fail(e, kind, j);
         Object** slot = &out;
-        ctx.pending.push_back({ctx.objectPath, ctx.field, j.get<std::string>(),
-                               [slot](Object* target, std::string&) {
-                                   *slot = target;
-                                   return true;
-                               }});
+        ctx.pending.push_back(
+            {ctx.objectPath, ctx.field, j.get<std::string>(), [slot](Object* target, std::string&) {
+                 *slot = target;
+                 return true;
+             }});
         return true;
     }
     static Json Dump(Object* const& v);
 };
 // A reference to a component on an object of the same file, by the object's path.
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct Codec<C*> {
     static constexpr const char* kind = "an object path";
     static bool Read(C*& out, const Json& j, ReadContext& ctx, std::string& e) {
@@ -240,31 +245,34 @@ public:
     // A field that scene files may set, by the member it writes.
     template <class V>
     Schema& Field(const std::string& name, V T::*member) {
-        info_.fields.push_back(FieldInfo{
-            name, codec::Codec<V>::kind,
-            [member](Component& c, const Json& j, ReadContext& ctx, std::string& e) {
-                return codec::Codec<V>::Read(static_cast<T&>(c).*member, j, ctx, e);
-            },
-            [member](const Component& c) {
-                return codec::Codec<V>::Dump(static_cast<const T&>(c).*member);
-            }});
+        info_.fields.push_back(
+            FieldInfo{name, codec::Codec<V>::kind,
+                      [member](Component& c, const Json& j, ReadContext& ctx, std::string& e) {
+                          return codec::Codec<V>::Read(static_cast<T&>(c).*member, j, ctx, e);
+                      },
+                      [member](const Component& c) {
+                          return codec::Codec<V>::Dump(static_cast<const T&>(c).*member);
+                      }});
         return *this;
     }
 
     // A method that buttons and delayed calls can name.
     Schema& Method(const std::string& name, void (T::*m)()) {
-        info_.methods.push_back({name, ArgKind::None, [m](Component& c, const Json&) { (static_cast<T&>(c).*m)(); }});
+        info_.methods.push_back(
+            {name, ArgKind::None, [m](Component& c, const Json&) { (static_cast<T&>(c).*m)(); }});
         return *this;
     }
     Schema& Method(const std::string& name, void (T::*m)(std::string)) {
         info_.methods.push_back({name, ArgKind::String, [m](Component& c, const Json& a) {
-                                     (static_cast<T&>(c).*m)(a.is_string() ? a.get<std::string>() : "");
+                                     (static_cast<T&>(c).*m)(a.is_string() ? a.get<std::string>()
+                                                                           : "");
                                  }});
         return *this;
     }
     Schema& Method(const std::string& name, void (T::*m)(const std::string&)) {
         info_.methods.push_back({name, ArgKind::String, [m](Component& c, const Json& a) {
-                                     (static_cast<T&>(c).*m)(a.is_string() ? a.get<std::string>() : "");
+                                     (static_cast<T&>(c).*m)(a.is_string() ? a.get<std::string>()
+                                                                           : "");
                                  }});
         return *this;
     }
@@ -278,7 +286,8 @@ public:
         info_.methods.push_back({name, ArgKind::Int, [m](Component& c, const Json& a) {
                                      int value = 0;
                                      std::string ignored;
-                                     (static_cast<T&>(c).*m)(codec::ReadInt(a, value, ignored) ? value : 0);
+                                     (static_cast<T&>(c).*
+                                      m)(codec::ReadInt(a, value, ignored) ? value : 0);
                                  }});
         return *this;
     }
@@ -304,5 +313,7 @@ const TypeInfo& TypeOf() {
 }  // namespace engine
 
 // In the component's .cpp: T's table, built once from T::Describe.
-#define ONET_TYPE_TABLE(T) \
-    const ::engine::TypeInfo& T::Info() { return ::engine::TypeOf<T>(); }
+#define ONET_TYPE_TABLE(T)                \
+    const ::engine::TypeInfo& T::Info() { \
+        return ::engine::TypeOf<T>();     \
+    }

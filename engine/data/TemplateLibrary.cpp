@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/RegularFile.h"
 #include "engine/data/SceneReader.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -76,8 +76,10 @@ std::unique_ptr<Object> TemplateLibrary::BuildTree(const std::string& name, std:
     ctx.templateRoot = root.get();
     // Paths inside a template start below its root; "." is the root itself.
     for (auto& p : ctx.pending) {
-        if (p.path == root->Name()) p.path.assign(1, '.');  // not = ".": GCC 12 warns falsely (-Wrestrict)
-        else if (p.path.rfind(root->Name() + "/", 0) == 0) p.path = p.path.substr(root->Name().size() + 1);
+        if (p.path == root->Name())
+            p.path.assign(1, '.');  // not = ".": GCC 12 warns falsely (-Wrestrict)
+        else if (p.path.rfind(root->Name() + "/", 0) == 0)
+            p.path = p.path.substr(root->Name().size() + 1);
     }
     error = FinishTree(ctx, {root.get()});
     if (!error.empty()) return nullptr;

@@ -28,7 +28,9 @@ bool CallMethod(Component& c, const std::string& method, const Json& arg) {
     return true;
 }
 
-bool CallMethod(Component& c, const std::string& method) { return CallMethod(c, method, Json()); }
+bool CallMethod(Component& c, const std::string& method) {
+    return CallMethod(c, method, Json());
+}
 
 namespace {
 std::map<std::string, const TypeInfo*>& Registry() {
@@ -37,7 +39,9 @@ std::map<std::string, const TypeInfo*>& Registry() {
 }
 }  // namespace
 
-void RegisterType(const TypeInfo& type) { Registry()[type.name] = &type; }
+void RegisterType(const TypeInfo& type) {
+    Registry()[type.name] = &type;
+}
 
 const TypeInfo* FindType(const std::string& name) {
     auto it = Registry().find(name);

@@ -16,10 +16,10 @@ enum class FillMethod { None, Horizontal, Radial };
 // A picture stretched over a rectangle.
 struct DrawQuad {
     Vec2 center;
-    Vec2 size;             // world units
-    float rotation = 0;    // degrees, counter-clockwise
-    Sprite sprite;         // empty: a plain rectangle of `color`
-    Color color;           // tint (multiplied with the picture), alpha included
+    Vec2 size;           // world units
+    float rotation = 0;  // degrees, counter-clockwise
+    Sprite sprite;       // empty: a plain rectangle of `color`
+    Color color;         // tint (multiplied with the picture), alpha included
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;  // 0..1: share shown, from the left or clockwise from the top
     bool operator==(const DrawQuad&) const = default;
@@ -30,9 +30,9 @@ enum class TextAlign { Left, Center, Right };
 // A text inside a box; '\n' breaks lines.
 struct DrawText {
     Vec2 center;
-    Vec2 size;             // the box, world units
+    Vec2 size;  // the box, world units
     std::string text;
-    float fontSize = 0.5f; // line height, world units
+    float fontSize = 0.5f;  // line height, world units
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
@@ -42,7 +42,7 @@ struct DrawText {
 // A line through points.
 struct DrawLine {
     std::vector<Vec2> points;
-    float width = 0.1f;    // world units
+    float width = 0.1f;  // world units
     Color color;
     bool operator==(const DrawLine&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/gfx/Drawable.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {

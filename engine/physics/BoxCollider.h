@@ -13,7 +13,6 @@ public:
     Vec2 size{1, 1};  // in the object's own units (scaled like the object)
     Vec2 offset{0, 0};
 
-
     struct Box {
         float minX, maxX, minY, maxY;
         Vec2 center;

@@ -145,7 +145,9 @@ ColliderSet& World::Colliders() const {
     return *colliders_;
 }
 
-void World::ColliderSetDeleter::operator()(ColliderSet* set) const { delete set; }
+void World::ColliderSetDeleter::operator()(ColliderSet* set) const {
+    delete set;
+}
 
 namespace {
 
@@ -218,7 +220,9 @@ void Scan(const ColliderSet& set, const Buckets* buckets, float v, Vec2 o, Vec2 
 
 }  // namespace
 
-const std::vector<BoxCollider*>& CollidersOf(const World& world) { return world.Colliders().colliders; }
+const std::vector<BoxCollider*>& CollidersOf(const World& world) {
+    return world.Colliders().colliders;
+}
 
 const BoxCollider::Box& BoxCollider::WorldBox() const {
     unsigned long epoch = TransformEpoch();

@@ -12,7 +12,7 @@ class World;
 
 struct RayHit {
     BoxCollider* collider = nullptr;
-    Vec2 point;        // where the ray enters the box
+    Vec2 point;  // where the ray enters the box
     float distance = 0;
     explicit operator bool() const { return collider != nullptr; }
 };

@@ -225,7 +225,8 @@ void Store::ReattachMovedFile() {
 }
 
 Store& ActiveStore() {
-    if (World* world = World::Current(); world && world->Services().store) return *world->Services().store;
+    if (World* world = World::Current(); world && world->Services().store)
+        return *world->Services().store;
     static std::unique_ptr<Store> fallback = [] {
         LogError("store: no store was handed to the world; values are kept in memory only");
         return Store::OpenInMemory();

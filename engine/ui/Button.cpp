@@ -13,9 +13,10 @@ struct Codec<ButtonBinding> {
     static Json Dump(const ButtonBinding& b);
 };
 
-bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& ctx, std::string& e) {
-    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("method") ||
-        !j["method"].is_string())
+bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& ctx,
+                                std::string& e) {
+    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() ||
+        !j.contains("method") || !j["method"].is_string())
         return Fail(e, kind, j);
     for (auto& [k, v] : j.items())
         if (k != "target" && k != "method" && k != "arg") {
@@ -23,7 +24,8 @@ bool Codec<ButtonBinding>::Read(ButtonBinding& out, const Json& j, ReadContext& 
             return false;
         }
     out.method = j["method"].get<std::string>();
-    out.arg = j.contains("arg") && !j["arg"].is_null() ? std::make_shared<const Json>(j["arg"]) : nullptr;
+    out.arg =
+        j.contains("arg") && !j["arg"].is_null() ? std::make_shared<const Json>(j["arg"]) : nullptr;
     return Codec<Object*>::Read(out.target, j["target"], ctx, e);
 }
 Json Codec<ButtonBinding>::Dump(const ButtonBinding& b) {
@@ -57,21 +59,25 @@ void Button::Click() {
     for (auto& b : bindings) {
         if (!b.target) continue;
         if (!CallOnObject(*b.target, b.method, b.arg ? *b.arg : Json()))
-            LogError("Button " + GetObject()->Path() + ": " + b.target->Path() + " has no method \"" + b.method + "\"");
+            LogError("Button " + GetObject()->Path() + ": " + b.target->Path() +
+                     " has no method \"" + b.method + "\"");
     }
 }
 
 std::string Button::Validate() const {
     for (auto& b : onClick)
         if (b.target && !Offers(*b.target, b.method))
-            return "onClick names \"" + b.method + "\", which no component of \"" + b.target->Path() + "\" offers";
+            return "onClick names \"" + b.method + "\", which no component of \"" +
+                   b.target->Path() + "\" offers";
     return {};
 }
 
 ONET_TYPE_TABLE(Button)
 
 void Button::Describe(Schema<Button>& s) {
-    s.Field("onClick", &Button::onClick).Field("interactable", &Button::interactable).Method("Click", &Button::Click);
+    s.Field("onClick", &Button::onClick)
+        .Field("interactable", &Button::interactable)
+        .Method("Click", &Button::Click);
 }
 
 }  // namespace engine

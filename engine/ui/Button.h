@@ -26,7 +26,9 @@ public:
     // Runs every binding in order, as a tap does.
     void Click();
     // A binding set up from code, to a method that takes no argument.
-    void AddListener(Object* target, const std::string& method) { onClick.push_back({target, method, nullptr}); }
+    void AddListener(Object* target, const std::string& method) {
+        onClick.push_back({target, method, nullptr});
+    }
     std::string Validate() const override;
 };
 

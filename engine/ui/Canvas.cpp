@@ -13,7 +13,8 @@ void Canvas::Fit() {
     float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
     Object* o = GetObject();
     const RectLayout& now = o->Rect();
-    if (!o->HasRect() || now.size.x != kWidth || now.size.y != height || o->LocalScale().x != kWorldPerLayout) {
+    if (!o->HasRect() || now.size.x != kWidth || now.size.y != height ||
+        o->LocalScale().x != kWorldPerLayout) {
         RectLayout r;
         r.size = {kWidth, height};
         o->SetRect(r);

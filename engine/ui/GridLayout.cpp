@@ -26,7 +26,8 @@ void GridLayout::Apply() {
                                  top - r * (cellSize.y + spacing.y) - cellSize.y / 2};
         // Only real moves count as changes: caches of world positions stay valid otherwise.
         const RectLayout& now = cells[i]->Rect();
-        if (now.anchor != want.anchor || now.size != want.size || now.anchoredPosition != want.anchoredPosition)
+        if (now.anchor != want.anchor || now.size != want.size ||
+            now.anchoredPosition != want.anchoredPosition)
             cells[i]->SetRect(want);
     }
 }

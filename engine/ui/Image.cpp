@@ -18,7 +18,8 @@ void Image::Draw(DrawContext& ctx) const {
     if (c.a <= 0.001f || r.size.x <= 0 || r.size.y <= 0) return;
     float rotation = 0;
     for (const Object* p = &o; p; p = p->Parent()) rotation += p->RotationZ() + p->visualRotation;
-    ctx.list.items.push_back(DrawQuad{r.center, r.size, rotation, sprite, c, fillMethod, Clamp01(fillAmount)});
+    ctx.list.items.push_back(
+        DrawQuad{r.center, r.size, rotation, sprite, c, fillMethod, Clamp01(fillAmount)});
 }
 
 ONET_TYPE_TABLE(Image)

@@ -20,7 +20,8 @@ void Text::Draw(DrawContext& ctx) const {
     Vec2 scale = o.WorldScale();
     float anim = 1;
     for (const Object* p = &o; p; p = p->Parent()) anim *= p->visualScale.y;
-    ctx.list.items.push_back(DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
+    ctx.list.items.push_back(
+        DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
 }
 
 ONET_TYPE_TABLE(Text)

@@ -9,12 +9,13 @@ struct WorldRect {
     Vec2 center;
     Vec2 size;
     bool Contains(Vec2 p) const {
-        return p.x >= center.x - size.x / 2 && p.x <= center.x + size.x / 2 && p.y >= center.y - size.y / 2 &&
-               p.y <= center.y + size.y / 2;
+        return p.x >= center.x - size.x / 2 && p.x <= center.x + size.x / 2 &&
+               p.y >= center.y - size.y / 2 && p.y <= center.y + size.y / 2;
     }
 };
 
-// The object's rectangle in world units (a unit box scaled, for objects without a layout rectangle).
+// The object's rectangle in world units (a unit box scaled, for objects without a layout
+// rectangle).
 WorldRect WorldRectOf(const Object& o, bool withAnimation = true);
 // The alpha animations give the object and its ancestors.
 float VisualAlphaOf(const Object& o);

@@ -27,7 +27,6 @@ public:
     std::string Interstitial_ID = "test-interstitial";
     std::string VideoReward_ID = "test-rewarded";
 
-
     void InitPlexa();
     engine::AdRequest CreateAdRequest() const;
     void RequestBanner();

@@ -19,7 +19,6 @@ public:
     engine::AudioClip soundReward;
     engine::Object* AddTimeMenu = nullptr;
 
-
     void ShowRewardVideo(const std::string& typeBtton);
     void FinishVideoADS();
     void AddSwaps(int num);

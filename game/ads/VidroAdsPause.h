@@ -17,7 +17,6 @@ public:
     int timeReward = 30;  // declared for a time reward; nothing pays it
     engine::AudioClip soundReward;
 
-
     void ShowRewardVideo();
     void ShowRewardedAd();
     void ShowNormalAd();

@@ -31,8 +31,8 @@ int AxisRays::ColumnBand(float x) const {
     return Clamped((x - left) / pitch_ + kOuterBands, static_cast<int>(columnBands_.size()));
 }
 
-void AxisRays::Build(const std::vector<engine::BoxCollider*>& colliders, engine::Vec2 minPoint, float pitch,
-                     int rows, int cols) {
+void AxisRays::Build(const std::vector<engine::BoxCollider*>& colliders, engine::Vec2 minPoint,
+                     float pitch, int rows, int cols) {
     minPoint_ = minPoint;
     pitch_ = pitch > 0 ? pitch : 1;
     rowBands_.resize(static_cast<size_t>(std::max(rows, 0) + 2 * kOuterBands));
@@ -44,7 +44,8 @@ void AxisRays::Build(const std::vector<engine::BoxCollider*>& colliders, engine:
         const engine::BoxCollider::Box& b = collider->WorldBox();
         // With no offset the box's centre is its object's position, bit for bit.
         const bool centred = collider->offset.x == 0 && collider->offset.y == 0;
-        const engine::Vec2 centre = centred ? b.center : collider->GetObject()->WorldPosition().XY();
+        const engine::Vec2 centre =
+            centred ? b.center : collider->GetObject()->WorldPosition().XY();
         const int index = static_cast<int>(boxes_.size());
         boxes_.push_back({b.minX, b.maxX, b.minY, b.maxY, centre});
         for (int k = RowBand(b.maxY), last = RowBand(b.minY); k <= last; ++k)
@@ -58,8 +59,8 @@ bool AxisRays::FirstHit(engine::Vec2 o, engine::Vec2 d, engine::Vec2& centre) co
     const bool horizontal = d.y == 0 && d.x != 0;
     const bool vertical = d.x == 0 && d.y != 0;
     if ((!horizontal && !vertical) || boxes_.empty()) return false;
-    const std::vector<int>& band =
-        horizontal ? rowBands_[static_cast<size_t>(RowBand(o.y))] : columnBands_[static_cast<size_t>(ColumnBand(o.x))];
+    const std::vector<int>& band = horizontal ? rowBands_[static_cast<size_t>(RowBand(o.y))]
+                                              : columnBands_[static_cast<size_t>(ColumnBand(o.x))];
     float bestT = std::numeric_limits<float>::infinity();
     const Box* best = nullptr;
     for (int index : band) {

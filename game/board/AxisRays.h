@@ -17,8 +17,8 @@ class AxisRays {
 public:
     // Takes the boxes of these colliders as they stand now. `minPoint` is the centre of the
     // grid's top-left cell; the bands follow the rows and columns of a rows × cols grid.
-    void Build(const std::vector<engine::BoxCollider*>& colliders, engine::Vec2 minPoint, float pitch, int rows,
-               int cols);
+    void Build(const std::vector<engine::BoxCollider*>& colliders, engine::Vec2 minPoint,
+               float pitch, int rows, int cols);
     // The first box met from `from` along `dir` (one of the four axis directions), never one that
     // contains `from`, as the ray query would answer; `centre` is the position of its object.
     bool FirstHit(engine::Vec2 from, engine::Vec2 dir, engine::Vec2& centre) const;
@@ -32,7 +32,8 @@ private:
     int ColumnBand(float x) const;
 
     std::vector<Box> boxes_;
-    // Per band, the boxes reaching into it, in the colliders' order so ties break as the query's do.
+    // Per band, the boxes reaching into it, in the colliders' order so ties break as the query's
+    // do.
     std::vector<std::vector<int>> rowBands_, columnBands_;
     engine::Vec2 minPoint_;
     float pitch_ = 1;

@@ -15,7 +15,9 @@ struct Token {
     int column = 0;  // 1-based, where the token starts
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::vector<Token> SplitCells(const std::string& line) {
     std::vector<Token> cells;
@@ -52,7 +54,8 @@ bool ParseCell(const std::string& token, int& id, std::string& why) {
     long long value = 0;
     for (char c : token) {
         if (c < '0' || c > '9') {
-            why = "\"" + token + "\" is neither \".\" nor a picture number (a whole number, 0 or more)";
+            why = "\"" + token +
+                  "\" is neither \".\" nor a picture number (a whole number, 0 or more)";
             return false;
         }
         value = value * 10 + (c - '0');
@@ -74,8 +77,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string ReadRows(const std::vector<std::string>& lines, const std::string& file, BoardShape shape,
-                     BoardFile& out) {
+std::string ReadRows(const std::vector<std::string>& lines, const std::string& file,
+                     BoardShape shape, BoardFile& out) {
     int width = shape.cols;
     for (size_t k = 0; k < lines.size(); ++k) {
         const int lineNo = static_cast<int>(k) + 1;
@@ -85,20 +88,22 @@ std::string ReadRows(const std::vector<std::string>& lines, const std::string& f
         if (cells.empty()) return Place(file, lineNo, 1) + "a row with no cells";
         if (width == 0) width = static_cast<int>(cells.size());
         if (k == 0) {
-            const long long rows = shape.rows > 0 ? shape.rows : static_cast<long long>(lines.size());
+            const long long rows =
+                shape.rows > 0 ? shape.rows : static_cast<long long>(lines.size());
             if (rows * width > kMaxTiles)
-                return Place(file, 1, 1) + "a board of " + std::to_string(rows) + " × " + std::to_string(width) +
-                       " cells has more than the " + std::to_string(kMaxTiles) + " a board may have";
+                return Place(file, 1, 1) + "a board of " + std::to_string(rows) + " × " +
+                       std::to_string(width) + " cells has more than the " +
+                       std::to_string(kMaxTiles) + " a board may have";
         }
-        const std::string expected =
-            shape.cols > 0 ? "the board has " + std::to_string(width) : "the first row has " + std::to_string(width);
+        const std::string expected = shape.cols > 0 ? "the board has " + std::to_string(width)
+                                                    : "the first row has " + std::to_string(width);
         const int count = static_cast<int>(cells.size());
         if (count > width)
             return Place(file, lineNo, cells[static_cast<size_t>(width)].column) + "the row has " +
                    std::to_string(count) + " cells, " + expected + " columns";
         if (count < width)
-            return Place(file, lineNo, EndColumn(lines[k])) + "the row has " + std::to_string(count) + " cells, " +
-                   expected + " columns";
+            return Place(file, lineNo, EndColumn(lines[k])) + "the row has " +
+                   std::to_string(count) + " cells, " + expected + " columns";
         for (const Token& cell : cells) {
             int id = -1;
             std::string why;
@@ -110,14 +115,15 @@ std::string ReadRows(const std::vector<std::string>& lines, const std::string& f
     out.cols = width;
     if (out.rows == 0) return Place(file, 1, 1) + "no rows";
     if (shape.rows > 0 && out.rows < shape.rows)
-        return Place(file, out.rows + 1, 1) + "only " + std::to_string(out.rows) + " rows, the board has " +
-               std::to_string(shape.rows);
+        return Place(file, out.rows + 1, 1) + "only " + std::to_string(out.rows) +
+               " rows, the board has " + std::to_string(shape.rows);
     return {};
 }
 
 }  // namespace
 
-std::string ReadBoardText(const std::string& text, const std::string& file, BoardShape shape, BoardFile& out) {
+std::string ReadBoardText(const std::string& text, const std::string& file, BoardShape shape,
+                          BoardFile& out) {
     out = BoardFile{};
     out.name = file;
     std::string error = ReadRows(Lines(text), file, shape, out);

@@ -8,7 +8,7 @@
 namespace onet {
 
 struct BoardFile {
-    std::string name;      // the file's name without folder and ".txt"
+    std::string name;  // the file's name without folder and ".txt"
     int rows = 0, cols = 0;
     std::vector<int> ids;  // row by row: the picture in each cell, -1 for a free cell
 

@@ -9,18 +9,22 @@
 
 namespace onet {
 
-std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems, int lockedPairs,
-                            int explosionItems, float timer, bool hasTileTemplate) {
+std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems,
+                            int lockedPairs, int explosionItems, float timer,
+                            bool hasTileTemplate) {
     // Counted in 64 bits: settings from a file may be anything an int holds.
     const long long T = static_cast<long long>(rows) * columns;
     auto s = [](long long v) { return std::to_string(v); };
     if (!hasTileTemplate) return "onetObj (the tile template) is not set";
-    if (rows < 1 || columns < 1) return "the grid needs at least one row and one column (" + s(rows) + " × " + s(columns) + ")";
+    if (rows < 1 || columns < 1)
+        return "the grid needs at least one row and one column (" + s(rows) + " × " + s(columns) +
+               ")";
     if (T > kMaxTiles)
-        return "the grid is too large: " + s(rows) + " × " + s(columns) + " = " + s(T) + " tiles, at most " +
-               s(kMaxTiles);
+        return "the grid is too large: " + s(rows) + " × " + s(columns) + " = " + s(T) +
+               " tiles, at most " + s(kMaxTiles);
     if (T < 2) return "a board needs at least two tiles, this one has " + s(T);
-    if (T % 2 != 0) return "the number of tiles must be even, " + s(rows) + " × " + s(columns) + " = " + s(T);
+    if (T % 2 != 0)
+        return "the number of tiles must be even, " + s(rows) + " × " + s(columns) + " = " + s(T);
     if (pictures < 1) return "itemSprites is empty: a board needs at least one picture";
     if (maxTypeOfItems < 1) return "maxTypeOfItems must be at least 1, it is " + s(maxTypeOfItems);
     if (lockedPairs < 0) return "ArcadeExplosionItemsLockedCouple cannot be negative";
@@ -57,7 +61,9 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Prober> MakeRayProber(const engine::World& world) { return std::make_unique<RayProber>(world); }
+std::unique_ptr<Prober> MakeRayProber(const engine::World& world) {
+    return std::make_unique<RayProber>(world);
+}
 
 std::string FormatFloat(float value) {
     char buf[32];

@@ -17,8 +17,8 @@ namespace onet {
 constexpr int kMaxTiles = 10000;
 
 // Why a board with these settings cannot be dealt, or "" when it can.
-std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems, int lockedPairs,
-                            int explosionItems, float timer, bool hasTileTemplate);
+std::string CheckDealLimits(int rows, int columns, int pictures, int maxTypeOfItems,
+                            int lockedPairs, int explosionItems, float timer, bool hasTileTemplate);
 
 // Probes the board through the engine's ray query: what tiles actually block, wherever they are.
 std::unique_ptr<Prober> MakeRayProber(const engine::World& world);

@@ -12,9 +12,9 @@ namespace onet {
 struct CellGrid {
     int rows = 0, cols = 0;
     float pitch = 1;
-    engine::Vec2 minPoint;           // centre of the top-left cell
-    std::vector<int> ids;            // row by row: the picture standing in the cell, or -1
-    std::vector<TileId> tiles;       // row by row: the tile standing in the cell, or kNoTile
+    engine::Vec2 minPoint;      // centre of the top-left cell
+    std::vector<int> ids;       // row by row: the picture standing in the cell, or -1
+    std::vector<TileId> tiles;  // row by row: the tile standing in the cell, or kNoTile
 
     // A board of rows × cols free cells.
     static CellGrid Empty(int rows, int cols, float pitch, engine::Vec2 minPoint);

@@ -28,7 +28,8 @@ void HandleGameplay::Describe(engine::Schema<HandleGameplay>& s) {
     s.Field("Mode", &HandleGameplay::Mode)
         .Field("_ArcadeGravityDirection", &HandleGameplay::_ArcadeGravityDirection)
         .Field("ArcadeExplosionItems", &HandleGameplay::ArcadeExplosionItems)
-        .Field("ArcadeExplosionItemsLockedCouple", &HandleGameplay::ArcadeExplosionItemsLockedCouple)
+        .Field("ArcadeExplosionItemsLockedCouple",
+               &HandleGameplay::ArcadeExplosionItemsLockedCouple)
         .Field("matrixSize", &HandleGameplay::matrixSize)
         .Field("maxTypeOfItems", &HandleGameplay::maxTypeOfItems)
         .Field("onetObj", &HandleGameplay::onetObj)
@@ -58,12 +59,15 @@ struct GridShape {
 // false for any other source.
 bool ShapeOf(MatrixSize source, int rowItems, int columnItem, float sizeOfItem, GridShape& out) {
     switch (source) {
-        case MatrixSize::Custom: out = {rowItems, columnItem, sizeOfItem}; return true;
+        case MatrixSize::Custom:
+            out = {rowItems, columnItem, sizeOfItem};
+            return true;
         case MatrixSize::Large:
             out = {MatrixDefault::LargeRow, MatrixDefault::LargeColumn, MatrixDefault::LargeSize};
             return true;
         case MatrixSize::Medium:
-            out = {MatrixDefault::MediumRow, MatrixDefault::MediumColumn, MatrixDefault::MediumSize};
+            out = {MatrixDefault::MediumRow, MatrixDefault::MediumColumn,
+                   MatrixDefault::MediumSize};
             return true;
         case MatrixSize::Small:
             out = {MatrixDefault::SmallRow, MatrixDefault::SmallColumn, MatrixDefault::SmallSize};
@@ -83,7 +87,8 @@ std::string HandleGameplay::Validate() const {
         if (!engine::IsDrawableSpriteName(itemSprites[k].name))
             return "itemSprites entry " + std::to_string(k) + ": \"" + itemSprites[k].name +
                    "\" is not a picture (\"emoji:\" and a picture, or \"ui:NAME\")";
-    return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()), maxTypeOfItems,
+    return CheckDealLimits(shape.rows, shape.cols, static_cast<int>(itemSprites.size()),
+                           maxTypeOfItems,
                            Mode == GameMode::Explosion ? ArcadeExplosionItemsLockedCouple : 0,
                            ArcadeExplosionItems, timer, onetObj.IsSet());
 }
@@ -195,9 +200,12 @@ void HandleGameplay::SettingPopUp(float y, float sizePopUP) {
 }
 
 void HandleGameplay::SetSizeItemPortrait(float size) {
-    if (rowItems == 16) sizeOfItem = size;
-    else if (rowItems == 14) sizeOfItem = size + 10;
-    else if (rowItems == 12) sizeOfItem = size + 20;
+    if (rowItems == 16)
+        sizeOfItem = size;
+    else if (rowItems == 14)
+        sizeOfItem = size + 10;
+    else if (rowItems == 12)
+        sizeOfItem = size + 20;
 }
 
 void HandleGameplay::SetColumnItem() {
@@ -205,9 +213,12 @@ void HandleGameplay::SetColumnItem() {
 }
 
 void HandleGameplay::SetSizeItemLandscapeLeft(float size) {
-    if (columnItem == 16) sizeOfItem = size;
-    else if (columnItem == 14) sizeOfItem = size + 10;
-    else if (columnItem == 12) sizeOfItem = size + 20;
+    if (columnItem == 16)
+        sizeOfItem = size;
+    else if (columnItem == 14)
+        sizeOfItem = size + 10;
+    else if (columnItem == 12)
+        sizeOfItem = size + 20;
 }
 
 void HandleGameplay::SetRowItem() {
@@ -245,7 +256,9 @@ void HandleGameplay::BuildGrid() {
     if (tiles.size() >= 2) layoutPitch_ = engine::Distance(tiles[0]->Centre(), tiles[1]->Centre());
 }
 
-bool HandleGameplay::LayoutFrozen() const { return !gridLayout || !gridLayout->IsEnabled(); }
+bool HandleGameplay::LayoutFrozen() const {
+    return !gridLayout || !gridLayout->IsEnabled();
+}
 
 engine::Vec2 HandleGameplay::CellCentre(int row, int column) const {
     float p = CellPitch();
@@ -276,7 +289,8 @@ void HandleGameplay::RandomItem() {
         chosen.push_back(pool[pick]);
         pool.erase(pool.begin() + pick);
     }
-    for (int index = 0; index < n; ++index) listHalf.push_back({index, chosen[index], false, false});
+    for (int index = 0; index < n; ++index)
+        listHalf.push_back({index, chosen[index], false, false});
     engine::Log(engine::EnumName(Mode));
     int extra = T / 2 - static_cast<int>(listHalf.size());
     auto addExtraPairs = [&](int count) {
@@ -315,8 +329,8 @@ void HandleGameplay::RandomPosition() {
         mixed.push_back(listFull[pick]);
         listFull.erase(listFull.begin() + pick);
     }
-    engine::Log("mixedListOnet size: " + std::to_string(mixed.size()) + "onetItem size: " +
-                std::to_string(onetItems.size()));
+    engine::Log("mixedListOnet size: " + std::to_string(mixed.size()) +
+                "onetItem size: " + std::to_string(onetItems.size()));
     for (size_t t = 0; t < onetItems.size() && t < mixed.size(); ++t)
         onetItems[t]->Init(mixed[t].sprite, mixed[t].ID, mixed[t].isLocked, mixed[t].isExplosion);
     allowShowup = true;
@@ -347,7 +361,8 @@ engine::Routine HandleGameplay::disable() {
 void HandleGameplay::SpawnEmptyObject() {
     if (!emptySprite.IsSet()) return;
     for (OnetItem* tile : onetItems) {
-        engine::Object* marker = engine::Instantiate(*GetWorld(), emptySprite, emptyHolder, tile->Centre());
+        engine::Object* marker =
+            engine::Instantiate(*GetWorld(), emptySprite, emptyHolder, tile->Centre());
         if (marker) marker->SetLocalScale({1, 1, 1});
     }
 }

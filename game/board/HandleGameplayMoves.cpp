@@ -55,7 +55,8 @@ void AimAtRest(const CellGrid& grid, engine::Vec2 direction, int edge, std::vect
             const int c = alongColumns ? line : at;
             if (!grid.Occupied(r, c)) continue;
             const int goal = front < 0 ? edge : (towardsEnd ? front - 1 : front + 1);
-            aim[static_cast<size_t>(r * grid.cols + c)] = alongColumns ? goal * grid.cols + c : r * grid.cols + goal;
+            aim[static_cast<size_t>(r * grid.cols + c)] =
+                alongColumns ? goal * grid.cols + c : r * grid.cols + goal;
             front = at;
         }
     }
@@ -101,10 +102,12 @@ float OntoLine(float v, float first, float pitch, float sign) {
 }
 
 // Whether the noted cells still name the tiles standing in them.
-bool CellsMatch(const CellGrid& grid, const std::vector<OnetItem*>& tiles, const std::vector<int>& cellOf) {
+bool CellsMatch(const CellGrid& grid, const std::vector<OnetItem*>& tiles,
+                const std::vector<int>& cellOf) {
     if (cellOf.size() != tiles.size()) return false;
     for (size_t k = 0; k < tiles.size(); ++k)
-        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k]->index : tiles[k]->IsEnabled())
+        if (cellOf[k] >= 0 ? grid.tiles[static_cast<size_t>(cellOf[k])] != tiles[k]->index
+                           : tiles[k]->IsEnabled())
             return false;
     return true;
 }
@@ -126,13 +129,17 @@ void HandleGameplay::CheckHint() {
     Swap();
 }
 
-void HandleGameplay::CheckAvailableItems() { StartRoutine(CheckAvailableItemCo()); }
+void HandleGameplay::CheckAvailableItems() {
+    StartRoutine(CheckAvailableItemCo());
+}
 
 engine::Routine HandleGameplay::CheckAvailableItemCo() {
     co_await engine::Seconds(1.0);
     if (onetItems.empty() || !GameManager::Instance) co_return;
-    if (!AnyPictureTwice(onetItems)) GameManager::Instance->NoPairsLeft();
-    else if (!AnyMoveLeft()) GameManager::Instance->CantLink();
+    if (!AnyPictureTwice(onetItems))
+        GameManager::Instance->NoPairsLeft();
+    else if (!AnyMoveLeft())
+        GameManager::Instance->CantLink();
 }
 
 bool HandleGameplay::FindAnyMove(bool logNames) {
@@ -183,11 +190,20 @@ void HandleGameplay::Swap() {
 
 void HandleGameplay::ArcadeMode() {
     switch (_ArcadeGravityDirection) {
-        case ArcadeGravityDirection::Up: Gravity({0, 1}); break;
-        case ArcadeGravityDirection::Down: Gravity({0, -1}); break;
-        case ArcadeGravityDirection::Right: Gravity({1, 0}); break;
-        case ArcadeGravityDirection::Left: Gravity({-1, 0}); break;
-        default: break;
+        case ArcadeGravityDirection::Up:
+            Gravity({0, 1});
+            break;
+        case ArcadeGravityDirection::Down:
+            Gravity({0, -1});
+            break;
+        case ArcadeGravityDirection::Right:
+            Gravity({1, 0});
+            break;
+        case ArcadeGravityDirection::Left:
+            Gravity({-1, 0});
+            break;
+        default:
+            break;
     }
 }
 
@@ -204,19 +220,23 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
     const std::vector<engine::BoxCollider*>& colliders = engine::CollidersOf(*GetWorld());
     // Each tile's cell is only trusted while it matches the grid.
     std::vector<int>& cellOf = frameCells_;
-    // The cells follow links in place; each tile's cell is then looked up again from where it stands.
+    // The cells follow links in place; each tile's cell is then looked up again from where it
+    // stands.
     if (resting && !CellsMatch(grid_, onetItems, cellOf)) {
         cellOf.assign(onetItems.size(), -1);
         for (size_t k = 0; k < onetItems.size(); ++k) {
             int r, c;
-            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) && grid_.Tile(r, c) == onetItems[k]->index)
+            if (onetItems[k]->IsEnabled() && grid_.ToCell(centres[k].XY(), r, c) &&
+                grid_.Tile(r, c) == onetItems[k]->index)
                 cellOf[k] = r * columns_ + c;
         }
     }
     std::vector<int>& aim = frameAim_;
     AxisRays& rays = frameRays_;
-    if (resting) AimAtRest(grid_, direction, EdgeIndex(grid_, direction, maxPoint), aim);
-    else rays.Build(colliders, minPoint, distance2items, rows_, columns_);
+    if (resting)
+        AimAtRest(grid_, direction, EdgeIndex(grid_, direction, maxPoint), aim);
+    else
+        rays.Build(colliders, minPoint, distance2items, rows_, columns_);
 
     const BoardGeometry geometry = Geometry();
     for (size_t k = 0; k < onetItems.size(); ++k) {
@@ -229,8 +249,10 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
         } else {
             // While tiles move, and for a listed tile out of play, the ray from its centre decides.
             ProbeHit hit;
-            if (resting) hit = cellProber_->Probe(centre.XY(), direction);
-            else hit.hit = rays.FirstHit(centre.XY(), direction, hit.centre);
+            if (resting)
+                hit = cellProber_->Probe(centre.XY(), direction);
+            else
+                hit.hit = rays.FirstHit(centre.XY(), direction, hit.centre);
             target = FallTarget(centre, hit.hit, hit.centre, direction, geometry);
             target.x = OntoLine(target.x, minPoint.x, distance2items, 1);
             target.y = OntoLine(target.y, minPoint.y, distance2items, -1);
@@ -272,7 +294,8 @@ void HandleGameplay::CheckKeptGrid() const {
     std::vector<int> cellOf;
     const bool resting = BuildCellGrid(fresh, tiles, cellOf);
     assert(resting && tiles == gridTiles_ && "the kept cells lost track of a tile");
-    assert(fresh.ids == grid_.ids && fresh.tiles == grid_.tiles && "the kept cells differ from the tiles");
+    assert(fresh.ids == grid_.ids && fresh.tiles == grid_.tiles &&
+           "the kept cells differ from the tiles");
 #endif
 }
 
@@ -292,8 +315,10 @@ bool HandleGameplay::FindCellOf(const OnetItem* tile, int& row, int& column) con
 
 void HandleGameplay::TileDealt(OnetItem* tile) {
     int r, c;
-    if (GridIsCurrent() && FindCellOf(tile, r, c)) grid_.Set(r, c, tile->ID, tile->index);
-    else MarkGridDirty();
+    if (GridIsCurrent() && FindCellOf(tile, r, c))
+        grid_.Set(r, c, tile->ID, tile->index);
+    else
+        MarkGridDirty();
 }
 
 // Versions only grow, so the sum changes whenever any of them does.
@@ -323,7 +348,8 @@ bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles, std::vector<in
         const engine::Vec2 centre = tile->Centre();
         int r, c;
         if (!grid.ToCell(centre, r, c) || !grid.InGrid(r, c)) return false;
-        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c)) return false;
+        if (engine::Distance(centre, grid.Centre(r, c)) > tolerance || grid.Occupied(r, c))
+            return false;
         grid.Set(r, c, tile->ID, tile->index);
         cellOf[k] = r * grid.cols + c;
         ++tiles;

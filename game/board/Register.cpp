@@ -1,6 +1,9 @@
 #include "game/Register.h"
+
 #include "game/board/HandleGameplay.h"
 
 namespace onet {
-void RegisterBoardTypes() { engine::RegisterType<HandleGameplay>(); }
+void RegisterBoardTypes() {
+    engine::RegisterType<HandleGameplay>();
+}
 }  // namespace onet

@@ -3,13 +3,15 @@
 namespace onet {
 
 const std::vector<std::string>& EnumNames(GameState*) {
-    static const std::vector<std::string> names = {"Menu", "Playing", "GameSuccess", "GameOver", "Pause"};
+    static const std::vector<std::string> names = {"Menu", "Playing", "GameSuccess", "GameOver",
+                                                   "Pause"};
     return names;
 }
 
 const std::vector<std::string>& EnumNames(GameMode*) {
-    static const std::vector<std::string> names = {"ClassicEasy", "ClassicMedium", "ClassicHard", "Gravity",
-                                                   "Explosion",   "TimeChallenge", "NoMistake"};
+    static const std::vector<std::string> names = {"ClassicEasy", "ClassicMedium", "ClassicHard",
+                                                   "Gravity",     "Explosion",     "TimeChallenge",
+                                                   "NoMistake"};
     return names;
 }
 

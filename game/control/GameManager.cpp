@@ -186,7 +186,8 @@ engine::Routine GameManager::LoadRestart() {
     GetWorld()->LoadScene(GetWorld()->ActiveSceneIndex());
 }
 
-void GameManager::ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color) {
+void GameManager::ShowFloatingText(const std::string* text, engine::Vec2 positon,
+                                   engine::Color color) {
     int points = 5 * Combo + 5;
     Score += points;
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.

@@ -40,7 +40,6 @@ public:
     engine::TemplateRef FloatingText;
     GUI_UI* menuManager = nullptr;  // the heads-up display: parent of the floating texts
 
-
     void StartGame();
     // Does nothing once the game is over or won: the pause toggle would bring it back to life.
     void Pause();

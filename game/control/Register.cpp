@@ -1,6 +1,9 @@
 #include "game/Register.h"
+
 #include "game/control/GameManager.h"
 
 namespace onet {
-void RegisterControlTypes() { engine::RegisterType<GameManager>(); }
+void RegisterControlTypes() {
+    engine::RegisterType<GameManager>();
+}
 }  // namespace onet

@@ -19,6 +19,8 @@ engine::Routine Loading::LoadingCo() {
 
 ONET_TYPE_TABLE(Loading)
 
-void Loading::Describe(engine::Schema<Loading>& s) { s.Field("text", &Loading::text); }
+void Loading::Describe(engine::Schema<Loading>& s) {
+    s.Field("text", &Loading::text);
+}
 
 }  // namespace onet

@@ -12,7 +12,6 @@ class Loading : public engine::Component {
 public:
     engine::Text* text = nullptr;
 
-
 protected:
     void OnEnable() override { StartRoutine(LoadingCo()); }
 

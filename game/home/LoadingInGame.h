@@ -14,7 +14,6 @@ class LoadingInGame : public engine::Component {
 public:
     engine::Text* loadingText = nullptr;
 
-
 protected:
     void Start() override;
 

@@ -15,7 +15,6 @@ public:
     engine::Object* pausePanel = nullptr;
     engine::Object* shopPanel = nullptr;
 
-
     void SetData();
     void ShopButton();
     void BackButton();

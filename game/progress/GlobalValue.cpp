@@ -5,33 +5,57 @@
 
 namespace onet {
 namespace {
-engine::Store& Prefs() { return engine::ActiveStore(); }
-std::string CurrentModeName() { return GameManager::Instance ? GameManager::Instance->GameMode : std::string(); }
+engine::Store& Prefs() {
+    return engine::ActiveStore();
+}
+std::string CurrentModeName() {
+    return GameManager::Instance ? GameManager::Instance->GameMode : std::string();
+}
 }  // namespace
 
-int GlobalValue::Reach(const std::string& name) { return Prefs().GetInt(name + "Reach", 1); }
+int GlobalValue::Reach(const std::string& name) {
+    return Prefs().GetInt(name + "Reach", 1);
+}
 
 void GlobalValue::Reach(const std::string& name, int level) {
     if (level == 1) isWatchVideoAds(false);
     Prefs().SetInt(name + "Reach", level);
 }
 
-int GlobalValue::HighScore(const std::string& name) { return Prefs().GetInt(name + "HighScore", 0); }
-void GlobalValue::HighScore(const std::string& name, int score) { Prefs().SetInt(name + "HighScore", score); }
-int GlobalValue::CurrentScore(const std::string& name) { return Prefs().GetInt(name + "CurrentScore", 0); }
-void GlobalValue::CurrentScore(const std::string& name, int score) { Prefs().SetInt(name + "CurrentScore", score); }
+int GlobalValue::HighScore(const std::string& name) {
+    return Prefs().GetInt(name + "HighScore", 0);
+}
+void GlobalValue::HighScore(const std::string& name, int score) {
+    Prefs().SetInt(name + "HighScore", score);
+}
+int GlobalValue::CurrentScore(const std::string& name) {
+    return Prefs().GetInt(name + "CurrentScore", 0);
+}
+void GlobalValue::CurrentScore(const std::string& name, int score) {
+    Prefs().SetInt(name + "CurrentScore", score);
+}
 
 void GlobalValue::ResetMode(const std::string& name) {
     Reach(name, 1);
     CurrentScore(name, 0);
 }
 
-int GlobalValue::SWAP(const std::string& name) { return Prefs().GetInt(name + "SWAP", 0); }
-void GlobalValue::SWAP(const std::string& name, int swap) { Prefs().SetInt(name + "SWAP", swap); }
-int GlobalValue::HINT(const std::string& name) { return Prefs().GetInt(name + "HINT", 0); }
-void GlobalValue::HINT(const std::string& name, int hint) { Prefs().SetInt(name + "HINT", hint); }
+int GlobalValue::SWAP(const std::string& name) {
+    return Prefs().GetInt(name + "SWAP", 0);
+}
+void GlobalValue::SWAP(const std::string& name, int swap) {
+    Prefs().SetInt(name + "SWAP", swap);
+}
+int GlobalValue::HINT(const std::string& name) {
+    return Prefs().GetInt(name + "HINT", 0);
+}
+void GlobalValue::HINT(const std::string& name, int hint) {
+    Prefs().SetInt(name + "HINT", hint);
+}
 
-bool GlobalValue::isWatchVideoAds() { return Prefs().GetInt(CurrentModeName() + "isWatchVideoAds", 0) == 1; }
+bool GlobalValue::isWatchVideoAds() {
+    return Prefs().GetInt(CurrentModeName() + "isWatchVideoAds", 0) == 1;
+}
 void GlobalValue::isWatchVideoAds(bool watched) {
     Prefs().SetInt(CurrentModeName() + "isWatchVideoAds", watched ? 1 : 0);
 }

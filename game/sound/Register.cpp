@@ -1,6 +1,9 @@
 #include "game/Register.h"
+
 #include "game/sound/SoundManager.h"
 
 namespace onet {
-void RegisterSoundTypes() { engine::RegisterType<SoundManager>(); }
+void RegisterSoundTypes() {
+    engine::RegisterType<SoundManager>();
+}
 }  // namespace onet

@@ -22,7 +22,6 @@ public:
     std::vector<engine::AudioClip> sounds;
     engine::AudioClip correct, pick, wrong, winning, swap, timerOut, gameover, unlock, soundClick;
 
-
     // Plays one of the current sound manager's named clips (PlaySfx(&SoundManager::pick)); nothing
     // plays when the screen has no sound manager.
     static void PlaySfx(engine::AudioClip SoundManager::*which) {
@@ -41,7 +40,8 @@ public:
     static void PlayMusic(const std::string& nameMusic);
     static void PlayMusic(const engine::AudioClip& clip, float volume);
 
-    void PlaySound(const std::string& name, const std::vector<engine::AudioClip>& pool, engine::AudioChannel& audio);
+    void PlaySound(const std::string& name, const std::vector<engine::AudioClip>& pool,
+                   engine::AudioChannel& audio);
     void PlaySound(const engine::AudioClip& clip, engine::AudioChannel& audioOut);
     void PlaySound(const engine::AudioClip& clip, engine::AudioChannel& audioOut, float volume);
     void PlayMusic(const engine::AudioClip& clip, engine::AudioChannel& audio);

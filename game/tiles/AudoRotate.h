@@ -10,9 +10,10 @@ class AudoRotate : public engine::Component {
 public:
     float speed = 10;  // degrees per second
 
-
 protected:
-    void Update(float dt) override { GetObject()->SetRotationZ(GetObject()->RotationZ() + speed * dt); }
+    void Update(float dt) override {
+        GetObject()->SetRotationZ(GetObject()->RotationZ() + speed * dt);
+    }
 };
 
 }  // namespace onet

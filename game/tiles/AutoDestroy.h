@@ -11,7 +11,6 @@ class AutoDestroy : public engine::Component {
 public:
     float destroyAfterTime = 3;  // seconds
 
-
 protected:
     void Awake() override { GetWorld()->Destroy(GetObject(), destroyAfterTime); }
 };

@@ -7,7 +7,9 @@
 
 namespace onet {
 
-void Combo::Awake() { anim = GetObject()->GetComponent<engine::Animator>(); }
+void Combo::Awake() {
+    anim = GetObject()->GetComponent<engine::Animator>();
+}
 
 // The display is shown afresh for every combo of two or more; it counts from nothing each time.
 void Combo::OnEnable() {

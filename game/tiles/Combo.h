@@ -15,7 +15,6 @@ public:
     engine::Text* combo = nullptr;
     engine::Image* circleTimer = nullptr;
 
-
 protected:
     void Awake() override;
     void OnEnable() override;

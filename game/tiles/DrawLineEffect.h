@@ -18,7 +18,6 @@ public:
     float duration = 0.5f;  // seconds
     float width = 0.2f;     // world units, the same at both ends
 
-
     // Shows the board's last link: one line per segment, the others off.
     void DrawLine();
 

@@ -15,7 +15,8 @@ constexpr double kShown = 0.5;  // seconds
 ONET_TYPE_TABLE(EffectLighning)
 
 void EffectLighning::Describe(engine::Schema<EffectLighning>& s) {
-    s.Field("lightning", &EffectLighning::lightning).Method("CreateEffect", &EffectLighning::CreateEffect);
+    s.Field("lightning", &EffectLighning::lightning)
+        .Method("CreateEffect", &EffectLighning::CreateEffect);
 }
 
 void EffectLighning::OnEnable() {
@@ -28,7 +29,8 @@ void EffectLighning::CreateEffect() {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board || !lightning) return;
     const int segments = board->numberLine;
-    if (segments < 1 || segments > 3 || static_cast<int>(board->Points.size()) < segments + 1) return;
+    if (segments < 1 || segments > 3 || static_cast<int>(board->Points.size()) < segments + 1)
+        return;
     lightning->SetPositionCount(segments + 1);
     for (int k = 0; k <= segments; ++k) {
         const engine::Vec2 p = board->Points[static_cast<size_t>(k)];

@@ -13,7 +13,6 @@ class EffectLighning : public engine::Component {
 public:
     engine::LineRenderer* lightning = nullptr;
 
-
     // Puts the board's last link into the lightning line, as it is: no added bends.
     void CreateEffect();
 

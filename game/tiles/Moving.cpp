@@ -4,7 +4,9 @@
 
 namespace onet {
 
-bool Moving::Arrived() const { return arrived_ && arrivedAt_ == targetPos; }
+bool Moving::Arrived() const {
+    return arrived_ && arrivedAt_ == targetPos;
+}
 
 void Moving::Step(float dt) {
     if (Arrived()) return;

@@ -48,8 +48,12 @@ void OnetItem::Start() {
     if (correctEffect) correctEffect->SetActive(false);
 }
 
-bool OnetItem::IsLocked() const { return lockedObj && lockedObj->ActiveSelf(); }
-bool OnetItem::IsExplosion() const { return explosionObject && explosionObject->ActiveSelf(); }
+bool OnetItem::IsLocked() const {
+    return lockedObj && lockedObj->ActiveSelf();
+}
+bool OnetItem::IsExplosion() const {
+    return explosionObject && explosionObject->ActiveSelf();
+}
 
 void OnetItem::Init(const engine::Sprite& sprite, int id, bool isLocked, bool isExplosion) {
     if (itemImage) itemImage->sprite = sprite;
@@ -104,8 +108,10 @@ void OnetItem::Pick() {
         WrongPick(*gm, *start);
         return;
     }
-    if (start->ID == ID) CheckCollide();
-    else WrongPick(*gm, *start);
+    if (start->ID == ID)
+        CheckCollide();
+    else
+        WrongPick(*gm, *start);
     if (anim_) anim_->SetBool("ispicked", false);
     board->startItem = nullptr;
 }
@@ -117,8 +123,8 @@ void OnetItem::CheckCollide() {
     if (!start || !gm) return;
     LinkResult link;
     if (board->distance2items > 0)
-        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, start->Centre(),
-                                  start->index, scratch_);
+        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID,
+                                  start->Centre(), start->index, scratch_);
     if (link.found) {
         Correct(link.numberLine);
         // Raised after both tiles scored, so they score at the combo from before this link.
@@ -148,7 +154,8 @@ void OnetItem::FlashWrong() {
 bool OnetItem::CheckHint(bool isSearch) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board || board->distance2items <= 0) return false;
-    LinkResult link = CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
+    LinkResult link =
+        CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;
     if (isSearch) {
         OnetItem* partner = board->TileWithIndex(link.partner);
@@ -168,11 +175,15 @@ void OnetItem::Correct(int numberLine) {
     board->Points.clear();
     board->StartRoutine(board->CheckAvailableItemCo());
     engine::Vec2 s = start ? start->Centre() : Centre();
-    if (numberLine == 1) board->Points = {Centre(), s};
-    else if (numberLine == 2) board->Points = {Centre(), scratch_.point1, s};
-    else if (numberLine == 3) board->Points = {Centre(), scratch_.point1, scratch_.point2, s};
+    if (numberLine == 1)
+        board->Points = {Centre(), s};
+    else if (numberLine == 2)
+        board->Points = {Centre(), scratch_.point1, s};
+    else if (numberLine == 3)
+        board->Points = {Centre(), scratch_.point1, scratch_.point2, s};
     board->numberLine = numberLine;
-    if (board->LineEffect.IsSet()) engine::Instantiate(*GetWorld(), board->LineEffect, nullptr, engine::Vec3{0, 0, 0});
+    if (board->LineEffect.IsSet())
+        engine::Instantiate(*GetWorld(), board->LineEffect, nullptr, engine::Vec3{0, 0, 0});
     if (start) start->Correct(false);
     Correct(false);
 }
@@ -180,7 +191,8 @@ void OnetItem::Correct(int numberLine) {
 void OnetItem::Correct(bool force) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!force && IsLocked()) {
-        if (UnlockFX.IsSet()) engine::Instantiate(*GetWorld(), UnlockFX, nullptr, GetObject()->WorldPosition());
+        if (UnlockFX.IsSet())
+            engine::Instantiate(*GetWorld(), UnlockFX, nullptr, GetObject()->WorldPosition());
         SoundManager::PlaySfx(&SoundManager::unlock);
         lockedObj->SetActive(false);
         ResetAnim();
@@ -192,7 +204,8 @@ void OnetItem::Correct(bool force) {
     Picked();
     if (anim_) anim_->SetTrigger("correct");
     if (GameManager::Instance)
-        GameManager::Instance->ShowFloatingText(nullptr, Centre(), {1.0f, 235 / 255.0f, 4 / 255.0f, 1});
+        GameManager::Instance->ShowFloatingText(nullptr, Centre(),
+                                                {1.0f, 235 / 255.0f, 4 / 255.0f, 1});
     if (auto* box = GetObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     if (IsExplosion() && board) board->CheckExplosion(ID, GetObject()->WorldPosition());
     SetEnabled(false);
@@ -205,7 +218,8 @@ void OnetItem::DisableAnimator() {
     if (pickedEffect) pickedEffect->SetActive(false);
     if (correctEffect) correctEffect->SetActive(false);
     HandleGameplay* board = HandleGameplay::Instance;
-    if (board && board->hint1 && board->hint2 && board->hint1.Get() != this && board->hint2.Get() != this) {
+    if (board && board->hint1 && board->hint2 && board->hint1.Get() != this &&
+        board->hint2.Get() != this) {
         board->hint1->ResetAnim();
         board->hint1 = nullptr;
         board->hint2->ResetAnim();

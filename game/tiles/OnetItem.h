@@ -44,7 +44,6 @@ public:
     // Place in grid order when the board made the tile; never changes.
     int index = -1;
 
-
     engine::Animator* anim() const { return anim_; }
     void set_anim(engine::Animator* a) { anim_ = a; }
 
@@ -56,9 +55,11 @@ public:
     void UnPicked();
     void SetHint();
 
-    // The link search from this tile to the waiting one; resolves the pair or reacts to a wrong link.
+    // The link search from this tile to the waiting one; resolves the pair or reacts to a wrong
+    // link.
     void CheckCollide();
-    // Whether another tile with this picture can be linked to this one; marks the pair when isSearch.
+    // Whether another tile with this picture can be linked to this one; marks the pair when
+    // isSearch.
     bool CheckHint(bool isSearch);
 
     void Correct(int numberLine);

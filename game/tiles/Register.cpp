@@ -1,4 +1,5 @@
 #include "game/Register.h"
+
 #include "game/tiles/AudoRotate.h"
 #include "game/tiles/AutoDestroy.h"
 #include "game/tiles/Combo.h"

@@ -17,7 +17,6 @@ public:
     // The label on the same object, looked up before the first frame.
     engine::Text* fpstxt = nullptr;
 
-
     // "16.7 ms (60 fps)": milliseconds with one decimal, frames per second whole.
     static std::string Format(float deltaTime);
 

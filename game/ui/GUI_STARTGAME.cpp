@@ -9,12 +9,9 @@ namespace {
 // The level sets' names as the home screen's buttons say them; another name is shown as it is.
 std::string PlayerModeName(const std::string& levelSet) {
     static const std::pair<const char*, const char*> kNames[] = {
-        {"Classic Easy", "EASY"},
-        {"Classic Medium", "MEDIUM"},
-        {"Classic Hard", "HARD"},
-        {"Arcade NoMistake", "NO MISTAKE"},
-        {"Arcade Explosion", "EXPLOSION"},
-        {"Arcade TimeChallenge", "TIME CHALLENGE"},
+        {"Classic Easy", "EASY"},          {"Classic Medium", "MEDIUM"},
+        {"Classic Hard", "HARD"},          {"Arcade NoMistake", "NO MISTAKE"},
+        {"Arcade Explosion", "EXPLOSION"}, {"Arcade TimeChallenge", "TIME CHALLENGE"},
     };
     for (auto& [name, shown] : kNames)
         if (levelSet == name) return shown;
@@ -39,7 +36,8 @@ void GUI_STARTGAME::OnEnable() {
     if (level) level->text = "Level: " + std::to_string(gm->CurrentLevel);
     if (message) message->text = gm->Message;
     const HandleGameplay* board = HandleGameplay::Instance;
-    const bool bombs = board && (board->Mode == GameMode::Explosion || board->Mode == GameMode::TimeChallenge);
+    const bool bombs =
+        board && (board->Mode == GameMode::Explosion || board->Mode == GameMode::TimeChallenge);
     if (rules) rules->SetActive(bombs);
 }
 

@@ -15,7 +15,6 @@ public:
     engine::Text* message = nullptr;
     engine::Object* rules = nullptr;  // what locks and bombs do, on boards that deal them
 
-
 protected:
     // Filled the first time the panel is shown; by then the level set has filled the game
     // controller.

@@ -19,7 +19,6 @@ public:
     engine::CanvasGroup* swapReward = nullptr;
     engine::CanvasGroup* hintsReward = nullptr;
 
-
 protected:
     // Filled the first time the panel is shown, 1.5 seconds after the board was cleared.
     void OnEnable() override;

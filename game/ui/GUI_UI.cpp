@@ -68,12 +68,15 @@ void GUI_UI::Update(float) {
     int secondsLeft = static_cast<int>(std::nearbyint(gm->Timer - time));
     if (Combo) Combo->SetActive(gm->Combo > 1);
     if (secondsLeft >= 0) {
-        if (SoundManager::instance) SoundManager::instance->TimerSound(static_cast<float>(secondsLeft), 3);
+        if (SoundManager::instance)
+            SoundManager::instance->TimerSound(static_cast<float>(secondsLeft), 3);
         Write(timer, secondsLeft);
         return;
     }
-    if (buyTimed || gm->GameMode == "Arcade TimeChallenge") gm->OutOfTime();
-    else if (AddTimeMenu) AddTimeMenu->SetActive(true);
+    if (buyTimed || gm->GameMode == "Arcade TimeChallenge")
+        gm->OutOfTime();
+    else if (AddTimeMenu)
+        AddTimeMenu->SetActive(true);
 }
 
 // The hint and swap buttons take the same steps: with nothing left, open the video offer and stop
@@ -98,12 +101,14 @@ void GUI_UI::Spend(int& left, void (MenuManager::*offer)(), void (HandleGameplay
 
 void GUI_UI::Hint() {
     if (GameManager::Instance)
-        Spend(GameManager::Instance->HintLeft, &MenuManager::ShowVideoAdsHints, &HandleGameplay::CheckHint);
+        Spend(GameManager::Instance->HintLeft, &MenuManager::ShowVideoAdsHints,
+              &HandleGameplay::CheckHint);
 }
 
 void GUI_UI::Swap() {
     if (GameManager::Instance)
-        Spend(GameManager::Instance->SwapLeft, &MenuManager::ShowVideoAdsPanel, &HandleGameplay::Swap);
+        Spend(GameManager::Instance->SwapLeft, &MenuManager::ShowVideoAdsPanel,
+              &HandleGameplay::Swap);
 }
 
 }  // namespace onet

@@ -28,7 +28,6 @@ public:
     engine::Object* AddTimeMenu = nullptr;
     bool buyTimed = false;
 
-
     void Hint();
     void Swap();
 

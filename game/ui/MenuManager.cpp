@@ -14,7 +14,9 @@ namespace {
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
-void Click() { SoundManager::PlaySfx(&SoundManager::soundClick); }
+void Click() {
+    SoundManager::PlaySfx(&SoundManager::soundClick);
+}
 void AskBanner() {
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
 }
@@ -76,8 +78,9 @@ void MenuManager::Awake() {
     Instance = this;
     Show(GUI_StartUI, false);
     Show(GUI_UI, true);
-    for (engine::Object* panel : {GUI_Success, GUI_Pause, GUI_OutOfSwap, GUI_ShowRunOutOfTime, GUI_CantLinkItems,
-                                  GUI_WIN, GUI_VideoAdsLives, GUI_VideoAdsHints, Loading, noPairsReason})
+    for (engine::Object* panel :
+         {GUI_Success, GUI_Pause, GUI_OutOfSwap, GUI_ShowRunOutOfTime, GUI_CantLinkItems, GUI_WIN,
+          GUI_VideoAdsLives, GUI_VideoAdsHints, Loading, noPairsReason})
         Show(panel, false);
 }
 
@@ -96,11 +99,14 @@ void MenuManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void MenuManager::FinishInit() { Show(GUI_StartUI, true); }
+void MenuManager::FinishInit() {
+    Show(GUI_StartUI, true);
+}
 
 void MenuManager::ShowCantLinkBoard() {
     Show(GUI_CantLinkItems, true);
-    if (swapCantLinkUI && GameManager::Instance) swapCantLinkUI->text = std::to_string(GameManager::Instance->SwapLeft);
+    if (swapCantLinkUI && GameManager::Instance)
+        swapCantLinkUI->text = std::to_string(GameManager::Instance->SwapLeft);
 }
 
 void MenuManager::ShowRunOutOfSwap() {
@@ -119,8 +125,12 @@ void MenuManager::ShowRunOutOfTime() {
     AskInterstitial();
 }
 
-void MenuManager::ShowVideoAdsPanel() { Show(GUI_VideoAdsLives, true); }
-void MenuManager::ShowVideoAdsHints() { Show(GUI_VideoAdsHints, true); }
+void MenuManager::ShowVideoAdsPanel() {
+    Show(GUI_VideoAdsLives, true);
+}
+void MenuManager::ShowVideoAdsHints() {
+    Show(GUI_VideoAdsHints, true);
+}
 
 void MenuManager::PlayGame() {
     Click();
@@ -171,7 +181,9 @@ void MenuManager::WIN() {
     AskInterstitial();
 }
 
-void MenuManager::IPlay() { Show(GUI_StartUI, false); }
+void MenuManager::IPlay() {
+    Show(GUI_StartUI, false);
+}
 
 void MenuManager::ISuccess() {
     StartRoutine(DelayISuccess());
@@ -219,8 +231,10 @@ engine::Routine MenuManager::DelayShowRunOutOfTime() {
 engine::Routine MenuManager::DelayISuccess() {
     co_await engine::Seconds(1.5);
     GameManager* gm = GameManager::Instance;
-    if (gm && gm->CurrentLevel < gm->TotalLevel) Show(GUI_Success, true);
-    else Show(GUI_WIN, true);
+    if (gm && gm->CurrentLevel < gm->TotalLevel)
+        Show(GUI_Success, true);
+    else
+        Show(GUI_WIN, true);
 }
 
 engine::Routine MenuManager::DelayIGameOver() {

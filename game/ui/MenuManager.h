@@ -34,7 +34,6 @@ public:
     engine::Image* Sound = nullptr;
     engine::Sprite soundOn, soundOff;
 
-
     void FinishInit();
     void ShowCantLinkBoard();
     void ShowRunOutOfSwap();

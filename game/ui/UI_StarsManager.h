@@ -24,7 +24,6 @@ public:
     // The fill as last drawn.
     float percent = 0;
 
-
     bool is3Stars() const { return is3Stars_; }
     int numberStar() const { return numberStar_; }
     // Counts the stars the bar has reached; the third also pays the reward, once.

@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 
 bool Matches(const Json& want, const Json& got, std::string& why, const std::string& where);
 
-bool ContainsInOrder(const Json& want, const Json& got, std::string& why, const std::string& where) {
+bool ContainsInOrder(const Json& want, const Json& got, std::string& why,
+                     const std::string& where) {
     if (!got.is_array()) {
         why = where + ": expected a list";
         return false;
@@ -39,7 +40,8 @@ bool ContainsInOrder(const Json& want, const Json& got, std::string& why, const 
             found = Matches(w, got[at], ignored, where);
         }
         if (!found) {
-            why = where + ": no entry matching " + w.dump() + " (in order) in " + got.dump().substr(0, 600);
+            why = where + ": no entry matching " + w.dump() + " (in order) in " +
+                  got.dump().substr(0, 600);
             return false;
         }
     }
@@ -48,7 +50,8 @@ bool ContainsInOrder(const Json& want, const Json& got, std::string& why, const 
 
 bool Matches(const Json& want, const Json& got, std::string& why, const std::string& where) {
     if (want.is_string() && want.get<std::string>() == "*") return true;
-    if (want.is_object() && want.contains("$contains")) return ContainsInOrder(want["$contains"], got, why, where);
+    if (want.is_object() && want.contains("$contains"))
+        return ContainsInOrder(want["$contains"], got, why, where);
     if (want.is_object()) {
         if (!got.is_object()) {
             why = where + ": expected an object, got " + got.dump().substr(0, 200);
@@ -65,7 +68,8 @@ bool Matches(const Json& want, const Json& got, std::string& why, const std::str
     }
     if (want.is_array()) {
         if (!got.is_array() || got.size() != want.size()) {
-            why = where + ": expected " + want.dump().substr(0, 300) + ", got " + got.dump().substr(0, 300);
+            why = where + ": expected " + want.dump().substr(0, 300) + ", got " +
+                  got.dump().substr(0, 300);
             return false;
         }
         for (size_t i = 0; i < want.size(); ++i)
@@ -115,7 +119,8 @@ void RunCase(const fs::path& file) {
     bool expected = true;  // the last command has its "=>" line
     auto checkSetUp = [&] {
         if (!expected) {
-            EXPECT_TRUE(lastAnswer.value("ok", false)) << lastAt << ": " << lastCommand << " → " << lastAnswer.dump();
+            EXPECT_TRUE(lastAnswer.value("ok", false))
+                << lastAt << ": " << lastCommand << " → " << lastAnswer.dump();
         }
     };
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -126,7 +131,8 @@ void RunCase(const fs::path& file) {
             Json want = Json::parse(line.substr(2), nullptr, false);
             ASSERT_FALSE(want.is_discarded()) << at << ": the expectation is not JSON";
             std::string why;
-            EXPECT_TRUE(Matches(want, lastAnswer, why, "answer")) << at << " after " << lastCommand << "\n  " << why;
+            EXPECT_TRUE(Matches(want, lastAnswer, why, "answer"))
+                << at << " after " << lastCommand << "\n  " << why;
             expected = true;
             continue;
         }
@@ -155,7 +161,9 @@ std::vector<fs::path> CaseFiles() {
 // One test per case file, named after it.
 class ScriptCase : public ::testing::TestWithParam<fs::path> {};
 
-TEST_P(ScriptCase, AnswersAsExpected) { RunCase(GetParam()); }
+TEST_P(ScriptCase, AnswersAsExpected) {
+    RunCase(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(EndToEnd, ScriptCase, ::testing::ValuesIn(CaseFiles()),
                          [](const ::testing::TestParamInfo<fs::path>& info) {
@@ -165,4 +173,6 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, ScriptCase, ::testing::ValuesIn(CaseFiles()),
                              return name;
                          });
 
-TEST(EndToEnd, ThereAreScriptCases) { EXPECT_FALSE(CaseFiles().empty()); }
+TEST(EndToEnd, ThereAreScriptCases) {
+    EXPECT_FALSE(CaseFiles().empty());
+}

@@ -38,7 +38,7 @@ protected:
 
 inline ONET_TYPE_TABLE(Probe)
 
-inline void Probe::Describe(engine::Schema<Probe>& s) {
+    inline void Probe::Describe(engine::Schema<Probe>& s) {
     s.Field("value", &Probe::value)
         .Field("speed", &Probe::speed)
         .Field("label", &Probe::label)

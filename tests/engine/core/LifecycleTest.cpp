@@ -109,7 +109,8 @@ TEST_F(Fixture, EnumerationFollowsHierarchyOrder) {
     a->AddChild(Detached("C"));
     world.AddRoot(Detached("D"));
     for (const char* path : {"A", "A/B", "A/B/B1", "A/C", "D"}) {
-        Object* o = path == std::string("A") || path == std::string("D") ? world.Find(path) : world.Find(path);
+        Object* o = path == std::string("A") || path == std::string("D") ? world.Find(path)
+                                                                         : world.Find(path);
         ASSERT_NE(o, nullptr) << path;
         AddProbe(o)->label = path;
     }

@@ -25,7 +25,9 @@ struct Waiter {
     }
 };
 
-Object* NewObject(World& w, const std::string& name) { return w.AddRoot(std::make_unique<Object>(name)); }
+Object* NewObject(World& w, const std::string& name) {
+    return w.AddRoot(std::make_unique<Object>(name));
+}
 }  // namespace
 
 TEST(Routine, WaitsResumeOnTheFrameWhoseTimeReachesThem) {
@@ -47,7 +49,8 @@ TEST(Routine, WaitsResumeOnTheFrameWhoseTimeReachesThem) {
         p->StartRoutine(waiter.Run(c.wait, 1));
         for (int i = 0; i < 3000 && waiter.resumedAt.empty(); ++i) w.Step(c.dt);
         ASSERT_EQ(waiter.resumedAt.size(), 1u);
-        EXPECT_EQ(waiter.resumedAt[0] - startFrame, c.expectedFrame) << "dt " << c.dt << " wait " << c.wait;
+        EXPECT_EQ(waiter.resumedAt[0] - startFrame, c.expectedFrame)
+            << "dt " << c.dt << " wait " << c.wait;
     }
 }
 

@@ -49,9 +49,12 @@ struct SceneReaderFixture : ::testing::Test {
         assets.WriteTemplate("Loose", R"({
           "name": "Loose", "components": [{"type": "Probe", "other": "Nowhere"}]
         })");
-        assets.WriteTemplate("Self", R"({"name": "Self", "children": [{"name": "Again", "template": "Self"}]})");
-        assets.WriteTemplate("Ping", R"({"name": "Ping", "children": [{"name": "P", "template": "Pong"}]})");
-        assets.WriteTemplate("Pong", R"({"name": "Pong", "children": [{"name": "Q", "template": "Ping"}]})");
+        assets.WriteTemplate(
+            "Self", R"({"name": "Self", "children": [{"name": "Again", "template": "Self"}]})");
+        assets.WriteTemplate(
+            "Ping", R"({"name": "Ping", "children": [{"name": "P", "template": "Pong"}]})");
+        assets.WriteTemplate(
+            "Pong", R"({"name": "Pong", "children": [{"name": "Q", "template": "Ping"}]})");
     }
 
     std::string Read(const std::string& text, std::vector<std::unique_ptr<Object>>& out) {
@@ -146,7 +149,8 @@ const BrokenScene kBrokenScenes[] = {
       "template \"Self\" includes itself: Self → Self"}},
     {"TemplatesContainEachOther",
      R"({"objects": [{"name": "Copy", "template": "Ping"}]})",
-     {"templates/Pong.json", "\"Pong/Q\"", "template \"Ping\" includes itself: Ping → Pong → Ping"}},
+     {"templates/Pong.json", "\"Pong/Q\"",
+      "template \"Ping\" includes itself: Ping → Pong → Ping"}},
     {"WholeNumberPastInt",
      R"({"objects": [{"name": "Root", "components": [{"type": "Probe", "value": 4294967302}]}]})",
      {"\"Root\"", "Probe.value", "4294967302 is out of range"}},
@@ -182,10 +186,12 @@ TEST_F(SceneReaderFixture, BrokenScenesFailWholeAndSayWhere) {
 
 TEST_F(SceneReaderFixture, WholeNumbersAtTheEdgesOfTheirRangeAreKept) {
     std::vector<std::unique_ptr<Object>> out;
-    ASSERT_EQ(Read(R"({"objects": [{"name": "Max", "components": [{"type": "Probe", "value": 2147483647}]},
+    ASSERT_EQ(
+        Read(
+            R"({"objects": [{"name": "Max", "components": [{"type": "Probe", "value": 2147483647}]},
                                    {"name": "Min", "components": [{"type": "Probe", "value": -2147483648}]}]})",
-                   out),
-              "");
+            out),
+        "");
     EXPECT_EQ(out[0]->GetComponent<Probe>()->value, 2147483647);
     EXPECT_EQ(out[1]->GetComponent<Probe>()->value, -2147483647 - 1);
 }
@@ -230,8 +236,10 @@ TEST_F(SceneReaderFixture, OnlyRegularFilesAreReadAndOtherThingsAreNamed) {
 
     std::vector<std::unique_ptr<Object>> out;
     std::string error = Read(R"({"objects": [{"name": "Copy", "template": "Folder"}]})", out);
-    EXPECT_NE(error.find("templates/Folder.json is a folder, not a file"), std::string::npos) << error;
-    error = ReadWithoutBlocking(fifo, [&] { return Read(R"({"objects": [{"name": "Copy", "template": "Pipe"}]})", out); });
+    EXPECT_NE(error.find("templates/Folder.json is a folder, not a file"), std::string::npos)
+        << error;
+    error = ReadWithoutBlocking(
+        fifo, [&] { return Read(R"({"objects": [{"name": "Copy", "template": "Pipe"}]})", out); });
     EXPECT_NE(error.find("templates/Pipe.json is a pipe, not a file"), std::string::npos) << error;
 
     error = ReadWithoutBlocking(fifo, [&] { return engine::ReadSceneFile(fifo, templates, out); });

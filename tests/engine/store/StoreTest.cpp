@@ -10,11 +10,11 @@
 
 #include <chrono>
 #include <climits>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <thread>

@@ -68,12 +68,10 @@ TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
         Vec2 window;
         Vec2 areaTopLeft, areaBottomRight;  // the play area, window pixels
     };
-    const Case cases[] = {{{1080, 1920}, {0, 0}, {1080, 1920}},
-                          {{720, 1280}, {0, 0}, {720, 1280}},
-                          {{1080, 2400}, {0, 0}, {1080, 2400}},
-                          {{1920, 1080}, {555, 0}, {1365, 1080}},
-                          {{800, 600}, {175, 0}, {625, 600}},
-                          {{900, 2600}, {0, 250}, {900, 2350}}};
+    const Case cases[] = {
+        {{1080, 1920}, {0, 0}, {1080, 1920}}, {{720, 1280}, {0, 0}, {720, 1280}},
+        {{1080, 2400}, {0, 0}, {1080, 2400}}, {{1920, 1080}, {555, 0}, {1365, 1080}},
+        {{800, 600}, {175, 0}, {625, 600}},   {{900, 2600}, {0, 250}, {900, 2350}}};
     for (const Case& c : cases) {
         Vec2 s = c.window;
         Screen(static_cast<int>(s.x), static_cast<int>(s.y));

@@ -61,8 +61,7 @@ TEST_F(VidroAdsPauseTest, AFinishedVideoPaysByTheButtonsOwnName) {
         EXPECT_EQ(Store().GetInt("Arcade ExplosionHINT", -1), c.hints ? 1 : -1);
         EXPECT_EQ(Store().GetInt("Arcade ExplosionisWatchVideoAds", -1), paid ? 1 : -1);
         EXPECT_EQ(gm_->isPlaying, paid) << "an unpaid video leaves the clock as it was";
-        EXPECT_EQ(Played(),
-                  paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
+        EXPECT_EQ(Played(), paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
     }
 }
 

@@ -84,8 +84,7 @@ TEST_F(VidroAdsTest, APayoutIsChosenByTheObjectsNameAndTheLastButtonsName) {
         bool paid = c.pays != Nothing;
         EXPECT_EQ(Stored("isWatchVideoAds"), paid ? 1 : -1);
         EXPECT_EQ(gm_->isPlaying, paid);
-        EXPECT_EQ(Played(),
-                  paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
+        EXPECT_EQ(Played(), paid ? std::vector<std::string>{"reward"} : std::vector<std::string>{});
     }
 }
 
@@ -135,7 +134,8 @@ TEST_F(VidroAdsTest, TheOfferWhoseButtonStartedTheVideoPays) {
     ASSERT_TRUE(Ads().Showing().has_value());
     Ads().End(engine::AdEnd::Finished);
     Frame();
-    EXPECT_EQ(gm_->SwapLeft, 1) << "the swap offer's button started the video, though the hint offer started last";
+    EXPECT_EQ(gm_->SwapLeft, 1)
+        << "the swap offer's button started the video, though the hint offer started last";
     EXPECT_EQ(gm_->HintLeft, 0);
 
     Step(3);

@@ -74,7 +74,8 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
                   "");
         HandleGameplay& board = w.Board();
-        float ratio = static_cast<float>(w.World().ScreenHeight()) / static_cast<float>(w.World().ScreenWidth());
+        float ratio = static_cast<float>(w.World().ScreenHeight()) /
+                      static_cast<float>(w.World().ScreenWidth());
         EXPECT_TRUE(w.Log().Contains("Aspect Ratio:" + FormatFloat(ratio)));
         EXPECT_EQ(LoggedLabel(w.Log()), c.label);
         engine::Object* popUp = w.World().Find("Canvas/PopUp");
@@ -181,12 +182,7 @@ TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
     w.Step(1.05);
     w.Game().StartGame();
     // Column 1 and row 4 empty except the probing tiles at (3,1) and (4,2).
-    w.Layout({"a.bc",
-              "d.ef",
-              "g.hi",
-              "jakl",
-              "..b.",
-              "c.de"});
+    w.Layout({"a.bc", "d.ef", "g.hi", "jakl", "..b.", "c.de"});
     HandleGameplay& board = w.Board();
     const float p = board.distance2items;
     struct Probe {
@@ -225,14 +221,18 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
         bool scaled;
     };
     const Case cases[] = {
-        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120", 1080, 1920, true},
-        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120", 1536, 2048, true},
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120",
+         1080, 1920, true},
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 30, \"columnItem\": 20, \"sizeOfItem\": 120",
+         1536, 2048, true},
         {"\"matrixSize\": \"Large\"", 1536, 2048, true},
         {"\"matrixSize\": \"Large\"", 1080, 1920, false},
-        {"\"matrixSize\": \"Custom\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120", 1080, 1920, false},
+        {"\"matrixSize\": \"Custom\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120",
+         1080, 1920, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " on " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        SCOPED_TRACE(std::string(c.scene) + " on " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
         TestGame w(c.width, c.height);
         ASSERT_EQ(w.LoadText(BoardScene(c.scene)), "");
         w.Step(1.1);
@@ -250,7 +250,8 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
         }
         EXPECT_EQ(board.GetObject()->LocalScale().x < 1, c.scaled);
         float across = engine::Distance(board.onetItems[0]->Centre(), board.onetItems[1]->Centre());
-        float down = engine::Distance(board.onetItems[0]->Centre(), board.onetItems[board.Columns()]->Centre());
+        float down = engine::Distance(board.onetItems[0]->Centre(),
+                                      board.onetItems[board.Columns()]->Centre());
         EXPECT_NEAR(across, down, 1e-4f);
         EXPECT_NEAR(board.distance2items, across, 1e-4f);
 

@@ -177,14 +177,17 @@ TEST(Deal, BoardsOutsideTheLimitsAreRefusedAtReadTime) {
         {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"maxTypeOfItems\": 2, "
          "\"ArcadeExplosionItemsLockedCouple\": 2147483647",
          "2 pictures + 2147483647 locked pairs exceed half of its 16 tiles"},
-        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"ArcadeExplosionItems\": 2147483647",
+        {"\"Mode\": \"Explosion\", \"rowItems\": 4, \"columnItem\": 4, \"ArcadeExplosionItems\": "
+         "2147483647",
          "ArcadeExplosionItems may be at most 10000"},
         // Pictures the renderer has no art for.
-        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:🍎\", \"x\"]",
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": "
+         "[\"emoji:🍎\", \"x\"]",
          "itemSprites entry 1: \"x\" is not a picture"},
         {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"\"]",
          "itemSprites entry 0: \"\" is not a picture"},
-        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"ui:nothing\"]",
+        {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": "
+         "[\"ui:nothing\"]",
          "itemSprites entry 0: \"ui:nothing\" is not a picture"},
         {"\"rowItems\": 2, \"columnItem\": 2, \"maxTypeOfItems\": 1, \"itemSprites\": [\"emoji:\"]",
          "itemSprites entry 0: \"emoji:\" is not a picture"},

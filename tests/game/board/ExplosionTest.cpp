@@ -10,7 +10,9 @@
 namespace onet::testing {
 namespace {
 
-long Count(const std::vector<std::string>& v, const std::string& what) { return std::count(v.begin(), v.end(), what); }
+long Count(const std::vector<std::string>& v, const std::string& what) {
+    return std::count(v.begin(), v.end(), what);
+}
 
 struct ExplosionFixture : ::testing::Test {
     TestGame s;

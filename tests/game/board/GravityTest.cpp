@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast.h"
 #include "game/tiles/Moving.h"
-#include "engine/physics/BoxCollider.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
@@ -39,7 +39,9 @@ struct Fall {
     int dr, dc;  // the direction of fall in cells
 };
 
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.gravity; }
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.gravity;
+}
 
 class Falling : public ::testing::TestWithParam<Fall> {};
 
@@ -67,21 +69,26 @@ TEST_P(Falling, EachLinePacksAgainstItsEdgeInOrder) {
         ASSERT_NE(board.RestingGrid(), nullptr) << "round " << round << ": still moving";
         const int length = columns ? board.Rows() : board.Columns();
         const bool towardsEnd = fall.dr > 0 || fall.dc > 0;
-        std::map<int, std::vector<std::pair<int, int>>> lines;  // line → (place now, place at start)
+        std::map<int, std::vector<std::pair<int, int>>>
+            lines;  // line → (place now, place at start)
         for (OnetItem* t : board.onetItems) {
             Cell cell = CellOf(board, t);
             ASSERT_LT(OffCell(board, t), 1e-5f) << t->GetObject()->Name() << " is off its cell";
-            ASSERT_EQ(columns ? cell.c : cell.r, lineOf[t]) << t->GetObject()->Name() << " left its line";
+            ASSERT_EQ(columns ? cell.c : cell.r, lineOf[t])
+                << t->GetObject()->Name() << " left its line";
             lines[lineOf[t]].push_back({columns ? cell.r : cell.c, placeOf[t]});
         }
         for (auto& [line, places] : lines) {
             std::sort(places.begin(), places.end());
             for (size_t k = 0; k < places.size(); ++k) {
-                const int expected = towardsEnd ? length - static_cast<int>(places.size()) + static_cast<int>(k)
-                                                : static_cast<int>(k);
-                ASSERT_EQ(places[k].first, expected) << "line " << line << " has a gap, round " << round;
+                const int expected =
+                    towardsEnd ? length - static_cast<int>(places.size()) + static_cast<int>(k)
+                               : static_cast<int>(k);
+                ASSERT_EQ(places[k].first, expected)
+                    << "line " << line << " has a gap, round " << round;
                 if (k > 0) {
-                    ASSERT_LT(places[k - 1].second, places[k].second) << "line " << line << " changed order";
+                    ASSERT_LT(places[k - 1].second, places[k].second)
+                        << "line " << line << " changed order";
                 }
             }
         }
@@ -89,9 +96,11 @@ TEST_P(Falling, EachLinePacksAgainstItsEdgeInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourWays, Falling,
-                         ::testing::Values(Fall{"Down", 1, 0}, Fall{"Up", -1, 0}, Fall{"Left", 0, -1},
-                                           Fall{"Right", 0, 1}),
-                         [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.gravity); });
+                         ::testing::Values(Fall{"Down", 1, 0}, Fall{"Up", -1, 0},
+                                           Fall{"Left", 0, -1}, Fall{"Right", 0, 1}),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.gravity);
+                         });
 
 TEST(Gravity, DownMovesEveryTileAboveAGapOneCellDown) {
     TestGame s;
@@ -102,7 +111,8 @@ TEST(Gravity, DownMovesEveryTileAboveAGapOneCellDown) {
     OnetItem* below = s.TileAt(5, 2);
     s.TileAt(4, 2)->Correct(true);
     s.Step(1);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(s.TileAt(r + 1, 2), above[static_cast<size_t>(r)]) << "row " << r;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(s.TileAt(r + 1, 2), above[static_cast<size_t>(r)]) << "row " << r;
     EXPECT_EQ(s.TileAt(0, 2), nullptr) << "the top cell is free";
     EXPECT_EQ(s.TileAt(5, 2), below);
 }
@@ -115,7 +125,8 @@ TEST(Gravity, LeftMovesTheWholeRowWhenItsFirstTileGoes) {
     for (int c = 1; c < 6; ++c) row.push_back(s.TileAt(3, c));
     s.TileAt(3, 0)->Correct(true);
     s.Step(1);
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(s.TileAt(3, c), row[static_cast<size_t>(c)]) << "column " << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(s.TileAt(3, c), row[static_cast<size_t>(c)]) << "column " << c;
     EXPECT_EQ(s.TileAt(3, 5), nullptr);
 }
 
@@ -162,7 +173,8 @@ TEST(Gravity, RaysMeetTheTilesWhereTheyAreWhileTheyMove) {
         for (OnetItem* t : board.onetItems) {
             engine::RayHit hit = engine::Raycast(s.World(), t->Centre(), {0, -1});
             engine::Vec3 target = t->GetObject()->WorldPosition();
-            target.y = hit ? hit.collider->GetObject()->WorldPosition().y + board.distance2items : board.maxPoint.y;
+            target.y = hit ? hit.collider->GetObject()->WorldPosition().y + board.distance2items
+                           : board.maxPoint.y;
             expected[t] = target;
         }
         s.Frames(1);
@@ -184,10 +196,12 @@ TEST(Gravity, RaysMeetTheTilesWhereTheyAreWhileTheyMove) {
 
 // The same pictures on the same cells, on a board that never moved.
 std::vector<std::string> Arrangement(TestGame& s) {
-    std::vector<std::string> rows(static_cast<size_t>(s.Board().Rows()), std::string(static_cast<size_t>(s.Board().Columns()), '.'));
+    std::vector<std::string> rows(static_cast<size_t>(s.Board().Rows()),
+                                  std::string(static_cast<size_t>(s.Board().Columns()), '.'));
     for (OnetItem* t : s.Board().onetItems) {
         Cell cell = CellOf(s.Board(), t);
-        rows[static_cast<size_t>(cell.r)][static_cast<size_t>(cell.c)] = static_cast<char>('a' + t->ID);
+        rows[static_cast<size_t>(cell.r)][static_cast<size_t>(cell.c)] =
+            static_cast<char>('a' + t->ID);
     }
     return rows;
 }
@@ -204,7 +218,8 @@ TEST_P(Falling, ALinkAfterAFallIsRecordedAsOnAStillBoard) {
     std::vector<Made> made;
     {
         TestGame fallen;
-        ASSERT_TRUE(fallen.StartPractice(Json{{"_ArcadeGravityDirection", GetParam().gravity}}, 31));
+        ASSERT_TRUE(
+            fallen.StartPractice(Json{{"_ArcadeGravityDirection", GetParam().gravity}}, 31));
         fallen.Play();
         HandleGameplay& board = fallen.Board();
         std::mt19937 rng(5);
@@ -225,7 +240,8 @@ TEST_P(Falling, ALinkAfterAFallIsRecordedAsOnAStillBoard) {
             if (!t || !partner) continue;
             Made m{Arrangement(fallen), CellOf(board, partner), CellOf(board, t), 0, {}};
             fallen.Link(m.first.r, m.first.c, m.second.r, m.second.c);
-            ASSERT_FALSE(t->IsEnabled()) << "round " << round << ": the link was not found after the fall";
+            ASSERT_FALSE(t->IsEnabled())
+                << "round " << round << ": the link was not found after the fall";
             m.numberLine = board.numberLine;
             m.points = board.Points;
             made.push_back(m);

@@ -17,7 +17,8 @@ namespace {
 // ends on the ring and counts at most twenty cells.
 class HintModel {
 public:
-    HintModel(int rows, int cols) : rows_(rows), cols_(cols), ids_(static_cast<size_t>(rows * cols), -1) {}
+    HintModel(int rows, int cols)
+        : rows_(rows), cols_(cols), ids_(static_cast<size_t>(rows * cols), -1) {}
     void Put(int r, int c, int id) { ids_[static_cast<size_t>(r * cols_ + c)] = id; }
 
     struct Cell {
@@ -68,7 +69,8 @@ private:
     bool InRing(int r, int c) const { return r >= -1 && r <= rows_ && c >= -1 && c <= cols_; }
     Run Walk(Cell from, Dir d) const {
         Run run;
-        for (Cell at{from.r + d.dr, from.c + d.dc}; InRing(at.r, at.c); at = {at.r + d.dr, at.c + d.dc}) {
+        for (Cell at{from.r + d.dr, from.c + d.dc}; InRing(at.r, at.c);
+             at = {at.r + d.dr, at.c + d.dc}) {
             if (Id(at.r, at.c) >= 0) {
                 run.met = true;
                 run.hit = at;
@@ -87,7 +89,9 @@ private:
     std::vector<int> ids_;
 };
 
-bool HintTriggered(OnetItem* tile) { return tile->anim() && tile->anim()->IsTriggerSet("hint"); }
+bool HintTriggered(OnetItem* tile) {
+    return tile->anim() && tile->anim()->IsTriggerSet("hint");
+}
 
 std::vector<OnetItem*> Highlighted(HandleGameplay& board) {
     std::vector<OnetItem*> out;
@@ -166,13 +170,16 @@ struct RandomCase {
     std::uint64_t seed;
 };
 
-void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.gravity << ", seed " << c.seed; }
+void PrintTo(const RandomCase& c, std::ostream* os) {
+    *os << c.gravity << ", seed " << c.seed;
+}
 
 class HintAgainstModel : public ::testing::TestWithParam<RandomCase> {};
 
 TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) {
     TestGame s;
-    ASSERT_TRUE(s.StartPractice(nlohmann::json{{"_ArcadeGravityDirection", GetParam().gravity}}, GetParam().seed));
+    ASSERT_TRUE(s.StartPractice(nlohmann::json{{"_ArcadeGravityDirection", GetParam().gravity}},
+                                GetParam().seed));
     s.Play();
     std::mt19937 rng(static_cast<unsigned>(GetParam().seed));
     HandleGameplay& board = s.Board();
@@ -198,8 +205,10 @@ TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) 
         const int kinds = std::uniform_int_distribution<int>(1, 10)(rng);
         const size_t sprites = board.itemSprites.size();
         for (size_t k = 0; k < board.onetItems.size(); ++k) {
-            const int id = allSingle ? static_cast<int>(k) : std::uniform_int_distribution<int>(0, kinds - 1)(rng);
-            board.onetItems[k]->Init(board.itemSprites[static_cast<size_t>(id) % sprites], id, false, false);
+            const int id = allSingle ? static_cast<int>(k)
+                                     : std::uniform_int_distribution<int>(0, kinds - 1)(rng);
+            board.onetItems[k]->Init(board.itemSprites[static_cast<size_t>(id) % sprites], id,
+                                     false, false);
         }
         HintModel model(rows, cols);
         for (OnetItem* t : board.onetItems) {
@@ -216,9 +225,11 @@ TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) 
             std::optional<HintModel::Cell> partner = model.FirstPartner({r, c});
             board.hint1 = nullptr;
             board.hint2 = nullptr;
-            ASSERT_EQ(t->CheckHint(true), partner.has_value()) << "round " << round << ", tile at " << r << ", " << c;
+            ASSERT_EQ(t->CheckHint(true), partner.has_value())
+                << "round " << round << ", tile at " << r << ", " << c;
             if (!partner) continue;
-            ASSERT_EQ(board.hint2.Get(), s.TileAt(partner->r, partner->c)) << "round " << round << ", tile at " << r << ", " << c;
+            ASSERT_EQ(board.hint2.Get(), s.TileAt(partner->r, partner->c))
+                << "round " << round << ", tile at " << r << ", " << c;
             if (!expectedFirst) {
                 expectedFirst = t;
                 expectedPartner = board.hint2.Get();
@@ -238,8 +249,9 @@ TEST_P(HintAgainstModel, ShowsTheFirstListedTileWithAPartnerAndItsFirstPartner) 
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomBoards, HintAgainstModel,
-                         ::testing::Values(RandomCase{"None", 3}, RandomCase{"Down", 5}, RandomCase{"Up", 8},
-                                           RandomCase{"Left", 13}, RandomCase{"Right", 21}),
+                         ::testing::Values(RandomCase{"None", 3}, RandomCase{"Down", 5},
+                                           RandomCase{"Up", 8}, RandomCase{"Left", 13},
+                                           RandomCase{"Right", 21}),
                          [](const ::testing::TestParamInfo<RandomCase>& info) {
                              return std::string(info.param.gravity);
                          });

@@ -32,7 +32,8 @@ std::vector<engine::Vec2> Cells(HandleGameplay& board) {
 // How many of the board's tile names the log holds since it was last emptied.
 long NamesLogged(TestGame& s) {
     std::vector<std::string> lines = s.Log().TakeLines();
-    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Tile", 0) == 0; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.rfind("Tile", 0) == 0; });
 }
 
 TEST(Swap, KeepsWhatTheTilesCarryOnTheSameCells) {
@@ -51,7 +52,8 @@ TEST(Swap, KeepsWhatTheTilesCarryOnTheSameCells) {
         EXPECT_EQ(Cells(s.Board()), cells);
     }
     for (OnetItem* t : s.Board().onetItems) {
-        EXPECT_EQ(t->spriteX, s.Board().itemSprites[static_cast<size_t>(t->ID)]) << "a picture keeps its number";
+        EXPECT_EQ(t->spriteX, s.Board().itemSprites[static_cast<size_t>(t->ID)])
+            << "a picture keeps its number";
         EXPECT_EQ(t->itemImage->sprite, t->spriteX);
     }
 }
@@ -150,7 +152,8 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
     EXPECT_EQ(NamesLogged(s), 0) << "no deal can have a move, so none is looked for";
     EXPECT_EQ(s.Board().onetItems.size(), 1u);
     s.Step(1.1);
-    EXPECT_FALSE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf()) << "no swap can help, so none is offered";
+    EXPECT_FALSE(MenuManager::Instance->GUI_CantLinkItems->ActiveSelf())
+        << "no swap can help, so none is offered";
     EXPECT_EQ(s.Game().State, GameState::GameOver) << "the check after the link ends the game";
     EXPECT_EQ(s.Game().SwapLeft, 2);
 }
@@ -159,7 +162,8 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
 // that two tiles in opposite corners never link, however they are dealt.
 TEST(Swap, WhenNoDealCanHaveAMoveItGivesUpAndTheLinkCheckReportsIt) {
     TestGame s;
-    ASSERT_TRUE(s.StartPractice(nlohmann::json{{"rowItems", 22}, {"columnItem", 22}, {"sizeOfItem", 40}}));
+    ASSERT_TRUE(
+        s.StartPractice(nlohmann::json{{"rowItems", 22}, {"columnItem", 22}, {"sizeOfItem", 40}}));
     s.Play();
     std::vector<std::string> rows(22, std::string(22, '.'));
     rows[0][0] = 'a';
@@ -173,7 +177,8 @@ TEST(Swap, WhenNoDealCanHaveAMoveItGivesUpAndTheLinkCheckReportsIt) {
     s.Game().SwapLeft = 0;
     s.Board().StartRoutine(s.Board().CheckAvailableItemCo());
     s.Step(1.1);
-    EXPECT_EQ(s.Game().State, GameState::GameOver) << "with no swap left the stuck board ends the game";
+    EXPECT_EQ(s.Game().State, GameState::GameOver)
+        << "with no swap left the stuck board ends the game";
 }
 
 }  // namespace

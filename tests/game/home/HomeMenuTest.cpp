@@ -160,8 +160,8 @@ TEST_F(HomeScreen, LinksOpenOnlyWhenTheyAreWebLinks) {
     Home().faceBookLink = "https://example.com/onet";
     Home().Facebook();
     EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
-                                                     engine::AppIdentifier(),
-                                                 "https://example.com/onet"}));
+                                                      engine::AppIdentifier(),
+                                                  "https://example.com/onet"}));
 }
 
 TEST_F(HomeScreen, TheRatingLinkFollowsTheStoreHostSetting) {

@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/home/Loading.h"
 #include "game/home/LoadingInGame.h"
-#include "engine/core/Random.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {

@@ -6,8 +6,8 @@
 #include "game/control/GameManager.h"
 #include "game/home/PauseMenu.h"
 #include "game/home/Reset.h"
-#include "game/sound/SoundManager.h"
 #include "game/progress/GlobalValue.h"
+#include "game/sound/SoundManager.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {
@@ -42,14 +42,24 @@ TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
         float y;
     };
     const Case cases[] = {
-        {1080, 1920, "9:16", 670}, {1080, 2160, "9:18", 670}, {1080, 2340, "9:19", 670},
-        {1080, 2520, "9:21", 670}, {1000, 2250, "9:20", 670}, {1000, 2000, "9:18", 670},
-        {1080, 1980, "9:17", 670}, {1000, 1650, "3:5", 620},  {800, 1280, "10:16", 590},
-        {640, 960, "2:3", 555},    {768, 1024, "3:4", 490},   {1536, 2048, "3:4", 490},
+        {1080, 1920, "9:16", 670},
+        {1080, 2160, "9:18", 670},
+        {1080, 2340, "9:19", 670},
+        {1080, 2520, "9:21", 670},
+        {1000, 2250, "9:20", 670},
+        {1000, 2000, "9:18", 670},
+        {1080, 1980, "9:17", 670},
+        {1000, 1650, "3:5", 620},
+        {800, 1280, "10:16", 590},
+        {640, 960, "2:3", 555},
+        {768, 1024, "3:4", 490},
+        {1536, 2048, "3:4", 490},
         {1000, 2101, "9:19", 670},  // as a float the ratio is just above 2.101
         {1000, 2201, "9:19", 670},  // and here just below 2.201
         // Wider windows show a 3:4 play area.
-        {1000, 1301, "3:4", 490},  {1080, 1080, "3:4", 490},  {1920, 1080, "3:4", 490},
+        {1000, 1301, "3:4", 490},
+        {1080, 1080, "3:4", 490},
+        {1920, 1080, "3:4", 490},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

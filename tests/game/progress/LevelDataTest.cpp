@@ -237,7 +237,9 @@ TEST_F(BadLevelData, AMissingLevelOrAnEmptyEntryIsRefused) {
 }
 
 TEST_F(BadLevelData, ABoardSwitchedOnInTheFileIsRefused) {
-    WriteLevels("Lit", R"({"name": "Lit", "components": [{"type": "GameMode_Classic", "Levels": ["Level01"]}],
+    WriteLevels(
+        "Lit",
+        R"({"name": "Lit", "components": [{"type": "GameMode_Classic", "Levels": ["Level01"]}],
       "children": [{"template": "templates/Board", "name": "Level01",
         "set": {"HandleGameplay": {"rowItems": 4, "columnItem": 4, "maxTypeOfItems": 6}}}]})");
     std::string error = ReadSet("Lit");
@@ -270,8 +272,9 @@ TEST_F(BadLevelData, ABoardWhoseTilesAreBoardsIsRefusedWhenRead) {
       {"type": "GameMode_Classic", "Levels": ["Level01"]}], "children": [)") +
                               kBoard + "]}");
     std::string error = ReadSet("Boards");
-    EXPECT_NE(error.find("templates/Board.json: object \"Board\", field \"HandleGameplay.onetObj\""),
-              std::string::npos)
+    EXPECT_NE(
+        error.find("templates/Board.json: object \"Board\", field \"HandleGameplay.onetObj\""),
+        std::string::npos)
         << error;
     EXPECT_NE(error.find("template \"Board\" includes itself"), std::string::npos) << error;
 }

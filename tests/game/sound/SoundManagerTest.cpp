@@ -159,8 +159,9 @@ TEST_F(SoundManagerTest, NamedEffectsAreLookedUpAndAMissingNameIsReported) {
     SoundManager::PlaySfx(std::string("Reward"));
     SoundManager::PlayMusic(std::string("music_loud"));
     EXPECT_TRUE(Played().empty());
-    EXPECT_EQ(Log().Lines(), (std::vector<std::string>{"No audio found, check the name correctly",
-                                                      "No audio found, check the name correctly"}));
+    EXPECT_EQ(Log().Lines(),
+              (std::vector<std::string>{"No audio found, check the name correctly",
+                                        "No audio found, check the name correctly"}));
 }
 
 TEST_F(SoundManagerTest, WithoutASoundManagerNamesAreReportedAndClipsAreSkipped) {

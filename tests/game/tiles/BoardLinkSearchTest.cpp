@@ -147,8 +147,9 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                     anyPartner = anyPartner || exists;
                     (exists ? linked : unlinked) += 1;
                     SearchScratch s1, s2;
-                    LinkResult byCells = CheckCollideSearch(cellsProber, board.Geometry(),
-                                                            t->Centre(), t->ID, s->Centre(), s->index, s1);
+                    LinkResult byCells =
+                        CheckCollideSearch(cellsProber, board.Geometry(), t->Centre(), t->ID,
+                                           s->Centre(), s->index, s1);
                     LinkResult byRays = CheckCollideSearch(*rays, board.Geometry(), t->Centre(),
                                                            t->ID, s->Centre(), s->index, s2);
                     const std::string what = "T " + std::to_string(tk) + " S " + std::to_string(sk);
@@ -157,8 +158,8 @@ TEST(BoardLinkSearch, FindsALinkExactlyWhenOneExistsAndRaysAgreeWithCells) {
                 }
                 anyPair = anyPair || anyPartner;
                 SearchScratch s1, s2;
-                LinkResult hintCells =
-                    CheckHintSearch(cellsProber, board.Geometry(), t->Centre(), t->ID, t->index, s1);
+                LinkResult hintCells = CheckHintSearch(cellsProber, board.Geometry(), t->Centre(),
+                                                       t->ID, t->index, s1);
                 LinkResult hintRays =
                     CheckHintSearch(*rays, board.Geometry(), t->Centre(), t->ID, t->index, s2);
                 ASSERT_EQ(hintCells.found, anyPartner) << "hint from " << tk;

@@ -34,7 +34,8 @@ struct EffectsFixture : ::testing::Test {
     std::vector<engine::Object*> ShownEffects() {
         std::vector<engine::Object*> out;
         for (auto& root : s.World().Roots())
-            if (root->GetComponent<DrawLineEffect>() && root->ActiveSelf()) out.push_back(root.get());
+            if (root->GetComponent<DrawLineEffect>() && root->ActiveSelf())
+                out.push_back(root.get());
         return out;
     }
     Vec2 CellCentre(int r, int c) { return s.Board().CellCentre(r, c); }
@@ -71,7 +72,8 @@ TEST_F(EffectsFixture, ALinkThroughTheRingDrawsOutsideTheGrid) {
     ASSERT_EQ(s.Board().numberLine, 3);
     std::vector<engine::Object*> shown = ShownEffects();
     ASSERT_EQ(shown.size(), 1u);
-    const Vec2 t = CellCentre(0, 3), s0 = CellCentre(0, 0);  // within rounding of the tiles' centres
+    const Vec2 t = CellCentre(0, 3),
+               s0 = CellCentre(0, 0);  // within rounding of the tiles' centres
     const Vec2 aboveT = CellCentre(-1, 3), aboveS = CellCentre(-1, 0);
     std::vector<std::vector<Vec2>> lines = Lines(shown[0]);
     ASSERT_EQ(lines.size(), 3u);

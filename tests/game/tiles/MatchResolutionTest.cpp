@@ -123,8 +123,7 @@ TEST_F(Resolution, AvailabilityCheckAfterAnUnlockToo) {
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);
-    EXPECT_FALSE(w.Shown("Canvas/CantLink"))
-        << "the unlocked pair can still be linked";
+    EXPECT_FALSE(w.Shown("Canvas/CantLink")) << "the unlocked pair can still be linked";
     w.Tap(1, 3);
     w.Tap(1, 4);
     w.Step(1.05);

@@ -26,7 +26,12 @@ const StepCase kSteps[] = {
     {"StepsAlongTheStraightLine", {0, 0, 0}, {3, 4, 0}, 10, 0.1f, {0.6f, 0.8f, 0}},
     {"NeverPassesTheTarget", {0, 0, 0}, {0.5f, 0, 0}, 10, 0.1f, {0.5f, 0, 0}},
     {"AStepThatEndsJustOnTheTargetStops", {0, 0, 0}, {0, -1, 0}, 10, 0.1f, {0, -1, 0}},
-    {"EndingLessThanAHundredthShortSnapsOntoIt", {0, 0, 0}, {1.005f, 0, 0}, 10, 0.1f, {1.005f, 0, 0}},
+    {"EndingLessThanAHundredthShortSnapsOntoIt",
+     {0, 0, 0},
+     {1.005f, 0, 0},
+     10,
+     0.1f,
+     {1.005f, 0, 0}},
     {"EndingAHundredthOrMoreShortDoesNot", {0, 0, 0}, {1.02f, 0, 0}, 10, 0.1f, {1.0f, 0, 0}},
 };
 
@@ -48,7 +53,9 @@ TEST_P(MovingStep, OneFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, MovingStep, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MovingFixture, StaysOnAfterArrivingAndFollowsANewTargetAtOnce) {
     mover->speed = 10;

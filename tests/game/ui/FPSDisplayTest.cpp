@@ -22,8 +22,10 @@ TEST(FPSDisplay, ShowsMillisecondsWithOneDecimalAndWholeFramesPerSecond) {
 
 TEST(FPSDisplay, SmoothsTheFrameDurationAndWritesItsOwnLabel) {
     testing::TestGame scene;
-    ASSERT_EQ(scene.LoadText(R"({"objects": [{"name": "FPS", "components": [{"type": "Text"}, {"type": "FPSDisplay"}]}]})"),
-              "");
+    ASSERT_EQ(
+        scene.LoadText(
+            R"({"objects": [{"name": "FPS", "components": [{"type": "Text"}, {"type": "FPSDisplay"}]}]})"),
+        "");
     auto* label = scene.Get<engine::Text>("FPS");
     auto* fps = scene.Get<FPSDisplay>("FPS");
     EXPECT_EQ(fps->deltaTime, 0);

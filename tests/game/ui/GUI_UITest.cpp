@@ -44,7 +44,9 @@ struct ClockCase {
     bool warning;
 };
 
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.elapsed << " s of 60"; }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.elapsed << " s of 60";
+}
 
 class HudClock : public HudFixture, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -60,9 +62,11 @@ TEST_P(HudClock, ShowsWholeSecondsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limit60, HudClock,
-    ::testing::Values(ClockCase{"JustOverThreeLeft", 57.4f, "3", false}, ClockCase{"JustUnderThreeLeft", 57.6f, "2", true},
+    ::testing::Values(ClockCase{"JustOverThreeLeft", 57.4f, "3", false},
+                      ClockCase{"JustUnderThreeLeft", 57.6f, "2", true},
                       ClockCase{"HalfASecondOverIsStillTimeLeft", 60.5f, "0", true},
-                      ClockCase{"HalfwayRoundsToEven", 58.5f, "2", true}, ClockCase{"Start", 0.01f, "60", false}),
+                      ClockCase{"HalfwayRoundsToEven", 58.5f, "2", true},
+                      ClockCase{"Start", 0.01f, "60", false}),
     [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HudFixture, TheBarShowsTheShareOfTimeLeft) {

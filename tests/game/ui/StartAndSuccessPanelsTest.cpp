@@ -83,9 +83,10 @@ TEST_F(Panels, TheStartPanelNamesTheModeTheLevelAndTheMessage) {
 }
 
 TEST_F(Panels, TheStartPanelNamesEachModeAsTheHomeScreenDoes) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Arcade NoMistake", "NO MISTAKE"}, {"Arcade TimeChallenge", "TIME CHALLENGE"},
-        {"Classic Easy", "EASY"},           {"Practice", "Practice"}};
+    const std::pair<const char*, const char*> cases[] = {{"Arcade NoMistake", "NO MISTAKE"},
+                                                         {"Arcade TimeChallenge", "TIME CHALLENGE"},
+                                                         {"Classic Easy", "EASY"},
+                                                         {"Practice", "Practice"}};
     for (auto& [levelSet, shown] : cases) {
         testing::TestGame scene;
         ASSERT_EQ(scene.LoadText(kPanels), "");
@@ -115,8 +116,10 @@ TEST_F(Panels, TheSuccessPanelLightsTheStarsEarned) {
     const Case cases[] = {
         {0.0f, {true, false, false}, 0.25f},  // a level won without a star still shows the first
                                               // one
-        {0.3f, {true, false, false}, 0.25f},  {0.65f, {true, true, false}, 0.25f},
-        {0.979f, {true, true, false}, 0.25f}, {0.98f, {true, true, true}, 1.0f},
+        {0.3f, {true, false, false}, 0.25f},
+        {0.65f, {true, true, false}, 0.25f},
+        {0.979f, {true, true, false}, 0.25f},
+        {0.98f, {true, true, true}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar);
