@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/SdlHandles.h"
@@ -45,7 +52,34 @@ void SoftwareCanvas::Draw(const DrawList& list) {
 }
 
 bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {
-    if (IMG_SavePNG(parts_->surface.get(), path.c_str()) != 0) {
+    // Opened here, not by name inside the PNG writer, so that a link or a pipe put in the
+    // file's place after the caller looked is refused rather than written through.
+    int fd = ::open(path.c_str(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "saving " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "saving " + path + ": not a regular file";
+        return false;
+    }
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        ::close(fd);
+        error = "saving " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // The stream closes the file, whatever the writer says.
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+    if (!out) {
+        std::fclose(file);
+        error = "saving " + path + ": " + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG_RW(parts_->surface.get(), out, 1) != 0) {
         error = "saving " + path + ": " + IMG_GetError();
         return false;
     }

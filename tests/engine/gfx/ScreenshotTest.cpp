@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "Pixels.h"
 #include "engine/gfx/Screenshot.h"
@@ -57,6 +59,28 @@ TEST_F(ScreenshotTest, FailuresAreReportedNotThrown) {
     error.clear();
     EXPECT_FALSE(SavePng(list, 0, 64, PathOf("empty.png"), error));
     EXPECT_FALSE(error.empty());
+}
+
+// The writer itself never follows a link or opens a pipe, whatever the caller checked before.
+TEST_F(ScreenshotTest, WritesOnlyARegularFileNeverThroughALinkOrAPipe) {
+    DrawList list;
+    std::string error;
+    const std::string target = PathOf("precious.txt");
+    { std::ofstream(target) << "keep me"; }
+    std::filesystem::create_symlink(target, PathOf("link.png"));
+    EXPECT_FALSE(SavePng(list, 16, 16, PathOf("link.png"), error));
+    EXPECT_NE(error.find("link.png"), std::string::npos) << error;
+    std::ifstream in(target);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "keep me");
+
+    ASSERT_EQ(::mkfifo(PathOf("pipe.png").c_str(), 0600), 0);
+    error.clear();
+    EXPECT_FALSE(SavePng(list, 16, 16, PathOf("pipe.png"), error)) << "must not block or write";
+    EXPECT_NE(error.find("pipe.png"), std::string::npos) << error;
+
+    error.clear();
+    EXPECT_TRUE(SavePng(list, 16, 16, PathOf("shot.png"), error)) << error;
+    EXPECT_GT(std::filesystem::file_size(PathOf("shot.png")), 0u);
 }
 
 }  // namespace
