@@ -20,8 +20,10 @@
 namespace onet {
 namespace {
 
-constexpr double kGiveUpSeconds =
-    3600;  // a board with no outcome after this long is left unfinished
+// A board with no outcome after this long is left unfinished; so is a run that never gets
+// a board open (a button the bot looks for is gone, a panel it does not know is up).
+constexpr double kGiveUpSeconds = 3600;
+constexpr double kNoBoardGiveUpSeconds = 600;
 
 std::string Squeezed(const std::string& name) {
     std::string out;
@@ -37,10 +39,14 @@ bool Visible(const engine::Object* o) {
 
 // The hints and swaps a set hands out at its first level, as its file gives them.
 void SetAllowance(const std::string& assets, const ModeSet& set, int& hint, int& swap) {
-    std::ifstream in(assets + "/levels/" + set.file + ".json");
+    const std::string path = assets + "/levels/" + set.file + ".json";
+    std::ifstream in(path);
     nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
     hint = swap = 0;
-    if (file.is_discarded() || !file.contains("components")) return;
+    if (file.is_discarded() || !file.contains("components")) {
+        engine::LogError("autoplay: " + path + " gives no allowance of hints and swaps");
+        return;
+    }
     for (auto& c : file["components"]) {
         if (c.value("type", "") != "GameMode_Classic") continue;
         hint = c.value("Hint", 0);
@@ -89,9 +95,7 @@ Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptio
     if (options.firstLevel > 1) {
         // A later level played on its own: the set's own allowance, as at its first level.
         int hint, swap;
-        std::string assets =
-            session.Settings().assetsDir.empty() ? ONET_ASSETS_DIR : session.Settings().assetsDir;
-        SetAllowance(assets, set, hint, swap);
+        SetAllowance(session.AssetsDir(), set, hint, swap);
         engine::Store& store = session.Store();
         store.SetInt(set.storeName + "Reach", options.firstLevel);
         store.SetInt(set.storeName + "HINT", hint);
@@ -104,17 +108,26 @@ GameRecord Autoplay::Play() {
     engine::LogCapture log;
     readyAt_ = world.Time() + Reaction();
     double boardSince = world.Time();
+    double lastBoardAt = world.Time();
     while (true) {
         double before = world.Time();
         session_.Step();
         log.TakeLines();  // the game's chatter; only its errors matter here
         for (std::string& e : log.TakeErrors()) record_.errors.push_back(std::move(e));
-        if (levelOpen_)
+        if (levelOpen_) {
             WatchLevel(world.Time() - before);
-        else
+            lastBoardAt = world.Time();
+        } else {
             boardSince = world.Time();
+        }
         if (world.Time() - boardSince > kGiveUpSeconds) {
             EndLevel("unfinished");
+            break;
+        }
+        if (world.Time() - lastBoardAt > kNoBoardGiveUpSeconds) {
+            record_.errors.push_back("autoplay: no board opened in " +
+                                     std::to_string(static_cast<int>(kNoBoardGiveUpSeconds)) +
+                                     " s of play; giving up");
             break;
         }
         if (world.Time() + 1e-9 >= readyAt_ && !Act()) break;

@@ -37,6 +37,7 @@ bool GameSession::Start(std::string& error) {
         error = "the assets folder " + assets + " does not exist";
         return false;
     }
+    assetsDir_ = assets;
     {
         engine::LogCapture storeLines;
         store_ = options_.memoryStore

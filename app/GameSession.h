@@ -34,6 +34,8 @@ public:
 
     engine::World& World() { return *world_; }
     engine::TemplateLibrary& Templates() { return *templates_; }
+    // Where scenes, templates and levels are read from, once Start has found it.
+    const std::string& AssetsDir() const { return assetsDir_; }
     engine::Store& Store() { return *store_; }
     engine::AudioBackend& Audio() { return *audio_; }
     engine::SimulatedAds& Ads() { return *ads_; }
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<engine::SimulatedAds> ads_;
     std::vector<std::string> startErrors_;
     std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;
+    std::string assetsDir_;
     std::unique_ptr<engine::TemplateLibrary> templates_;
     std::unique_ptr<engine::World> world_;
 };

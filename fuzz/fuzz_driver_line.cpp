@@ -42,6 +42,10 @@ bool Prepare(std::string& line) {
     if (!c.is_object()) return true;
     for (const char* key : {"frames", "seconds"})
         if (c.contains(key) && c[key].is_number() && c[key].get<double>() > 30) return false;
+    // A window may be 16384 pixels a side; a screenshot of that under the sanitizers would
+    // stop the run for memory, not for a fault.
+    for (const char* key : {"width", "height"})
+        if (c.contains(key) && c[key].is_number() && c[key].get<double>() > 2048) return false;
     if (c.contains("path") && c["path"].is_string()) {
         std::string name = std::filesystem::path(c["path"].get<std::string>()).filename().string();
         c["path"] = RunFolder() + "/" + name;

@@ -28,6 +28,9 @@ Json Answer(const std::string& line) {
         NeedsHeadlessClock(c["cmd"].get<std::string>()))
         return ScriptDriver::Fail("\"" + c["cmd"].get<std::string>() +
                                   "\" needs the headless clock; the page runs in real time");
+    if (c.is_object() && c.value("cmd", Json()) == "resize")
+        return ScriptDriver::Fail(
+            "\"resize\" is for headless runs; the page follows the browser's window");
     bool quit = false;
     return pageDriver->Handle(line, quit);
 }

@@ -54,8 +54,7 @@ void SoftwareCanvas::Draw(const DrawList& list) {
 bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {
     // Opened here, not by name inside the PNG writer, so that a link or a pipe put in the
     // file's place after the caller looked is refused rather than written through.
-    int fd = ::open(path.c_str(),
-                    O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "saving " + path + ": " + std::strerror(errno);
         return false;
@@ -64,6 +63,12 @@ bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const 
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         error = "saving " + path + ": not a regular file";
+        return false;
+    }
+    // Emptied only once it is known to be a plain file.
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        error = "saving " + path + ": " + std::strerror(errno);
         return false;
     }
     FILE* file = ::fdopen(fd, "wb");

@@ -124,7 +124,13 @@ bool Store::TryAgain() {
     --triesLeft_;
     std::map<std::string, int> found;
     Attempt attempt = OpenIn(retryDir_, found, true);
-    if (!attempt.file && attempt.tryAgain) return false;
+    if (!attempt.file && attempt.tryAgain) {
+        if (triesLeft_ == 0)
+            LogError("store: " + Quoted(StoreFilePathIn(retryDir_)) +
+                     " still can't be used after " + std::to_string(kMaxTries) +
+                     " tries; this run's changes stay in memory only");
+        return false;
+    }
     if (!unsavedAll_) values_ = found;
     for (const auto& [key, value] : unsaved_) {
         if (value)
