@@ -15,6 +15,7 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
+#include "engine/data/RegularFile.h"
 #include "engine/data/SceneReader.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
@@ -32,13 +33,6 @@ Json* FindNamed(Json& objects, const std::string& name) {
             if (Json* found = FindNamed(o["children"], name)) return found;
     }
     return nullptr;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A board file: one line per row, cells separated by spaces, "." for a free cell.
@@ -73,7 +67,13 @@ public:
         options.dataDir = dataDir_.string();
         session_ = std::make_unique<onet::GameSession>(options);
         if (!session_->Start(error)) return;
-        Json scene = Json::parse(ReadFile(std::string(ONET_ASSETS_DIR) + "/scenes/practice.json"));
+        const std::string path = session_->AssetsDir() + "/scenes/practice.json";
+        std::string sceneText;
+        if (std::string unread = engine::ReadRegularFile(path, sceneText); !unread.empty()) {
+            error = path + ": " + unread;
+            return;
+        }
+        Json scene = Json::parse(sceneText);
         Json* board = FindNamed(scene["objects"], "Board");
         if (!board) {
             error = "the practice scene has no Board";
