@@ -1,5 +1,6 @@
 // The bot that plays like a person: every level of every set must be winnable by it at
-// 1.5 seconds per pair, and its command line must report what it played.
+// 1.5 seconds per pair within half the level's clock, and its command line must report what
+// it played.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -44,7 +45,7 @@ class EveryLevel : public ::testing::TestWithParam<std::string> {
     void TearDown() override { engine::SetLogEcho(true); }
 };
 
-TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
+TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPairInHalfItsClock) {
     const ModeSet* set = FindModeSet(GetParam());
     ASSERT_NE(set, nullptr);
     int levels = LevelCount(*set);
@@ -60,6 +61,9 @@ TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
             EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock
                                       << " of " << played.limit << " s, " << played.swaps
                                       << " swaps, stuck " << played.stuck << " times";
+            // Room for a slower player: at 2.5 s a pair the same game still ends in time.
+            EXPECT_LE(played.clock, 0.5 * played.limit)
+                << which << ": " << played.clock << " of " << played.limit << " s";
             for (const std::string& e : game.errors)
                 ADD_FAILURE() << which << ": error-log line \"" << e << "\"";
         }
