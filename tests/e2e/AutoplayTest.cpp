@@ -24,7 +24,7 @@ int LevelCount(const ModeSet& set) {
     return 0;
 }
 
-GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed) {
+GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, double pace = 1.5) {
     Options options;
     options.headless = true;
     options.seed = seed;
@@ -33,7 +33,7 @@ GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed) {
     bot.mode = set.file;
     bot.firstLevel = level;
     bot.levels = 1;
-    bot.pace = 1.5;
+    bot.pace = pace;
     GameSession session(options);
     std::string error;
     EXPECT_TRUE(session.Start(error)) << error;
@@ -75,6 +75,19 @@ INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel,
                                            "ArcadeNoMistake", "ArcadeExplosion",
                                            "ArcadeTimeChallenge"),
                          [](const auto& info) { return info.param; });
+
+// Too slow for the clock: the level is lost after most of the board has scored, and a lost
+// level earns no star however far the star bar got.
+TEST(AutoplayRecord, ALostLevelHasNoStar) {
+    engine::SetLogEcho(false);
+    GameRecord game = PlayOneLevel(*FindModeSet("ClassicEasy"), 1, 1, 8);
+    engine::SetLogEcho(true);
+    ASSERT_EQ(game.levels.size(), 1u);
+    const LevelRecord& played = game.levels[0];
+    EXPECT_EQ(played.result, "out of time");
+    EXPECT_GT(played.score, 0);
+    EXPECT_EQ(played.stars, 0);
+}
 
 int RunOnet(std::vector<std::string> args) {
     std::vector<char*> argv;
