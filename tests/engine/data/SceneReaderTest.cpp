@@ -166,6 +166,13 @@ const BrokenScene kBrokenScenes[] = {
     {"EnumNumberPastInt",
      R"({"objects": [{"name": "Root", "components": [{"type": "Image", "fillMethod": 4294967296}]}]})",
      {"\"Root\"", "Image.fillMethod", "out of range"}},
+    // A name may not step out of the assets folder, even to a file that is there.
+    {"TemplateNameClimbsOut",
+     R"({"objects": [{"name": "Root", "children": [{"name": "Copy", "template": "../../etc/passwd"}]}]})",
+     {"\"Root/Copy\"", "template \"../../etc/passwd\"", "may not climb out"}},
+    {"TemplateNameClimbsBackIn",
+     R"({"objects": [{"name": "Copy", "template": "templates/../templates/Pair"}]})",
+     {"\"Copy\"", "may not climb out"}},
     {"ComponentRejectsItsValues",
      R"({"objects": [{"name": "Root", "components": [{"type": "GridLayout", "constraintCount": 0}]}]})",
      {"\"Root\"", "GridLayout", "constraintCount"}},
