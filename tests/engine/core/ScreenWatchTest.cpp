@@ -1,7 +1,6 @@
-#include "engine/core/ScreenWatch.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/ScreenWatch.h"
 #include "engine/core/World.h"
 
 namespace engine {
