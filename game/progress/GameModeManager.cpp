@@ -36,12 +36,15 @@ Slot SlotOf(GameMode mode) {
 ONET_TYPE_TABLE(GameModeManager)
 
 void GameModeManager::Describe(engine::Schema<GameModeManager>& s) {
-    for (const ModeSet& set : ModeSets()) s.Field(SlotOf(set.mode).field, SlotOf(set.mode).member);
+    for (const ModeSet& entry : ModeSets()) {
+        const Slot slot = SlotOf(entry.mode);
+        s.Field(slot.field, slot.member);
+    }
 }
 
 std::string GameModeManager::Validate() const {
-    for (const ModeSet& mode : ModeSets()) {
-        const Slot slot = SlotOf(mode.mode);
+    for (const ModeSet& entry : ModeSets()) {
+        const Slot slot = SlotOf(entry.mode);
         const engine::Object* set = this->*slot.member;
         if (!set) return std::string(slot.field) + " is not set: every mode needs its level set";
         if (!set->GetComponent<GameMode_Classic>())
@@ -52,8 +55,8 @@ std::string GameModeManager::Validate() const {
 }
 
 void GameModeManager::Awake() {
-    for (const ModeSet& mode : ModeSets())
-        if (engine::Object* set = this->*SlotOf(mode.mode).member) set->SetActive(false);
+    for (const ModeSet& entry : ModeSets())
+        if (engine::Object* set = this->*SlotOf(entry.mode).member) set->SetActive(false);
     CheckMode();
 }
 
