@@ -1,10 +1,10 @@
-#include "engine/store/Changes.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 #include <string>
+
+#include "engine/store/Changes.h"
 
 namespace engine {
 namespace {
@@ -39,21 +39,39 @@ TEST(Merged, ProgressMeetsWhatAnotherCopySavedWithoutGoingDown) {
     counts.Add("S", {Rule::With, 7, "R"});
     counts.Add("gone", {Rule::Remove, 0, {}});
     const MergeCase cases[] = {
-        {"ahead of the file", Won(4, 300), {{"R", 3}, {"S", 200}, {"B", 250}, {"x", 1}},
+        {"ahead of the file",
+         Won(4, 300),
+         {{"R", 3}, {"S", 200}, {"B", 250}, {"x", 1}},
          Values{{"R", 3}, {"S", 200}, {"B", 250}},
          {{"R", 4}, {"S", 300}, {"B", 300}, {"x", 1}}},
-        {"behind another copy", Won(2, 20), {{"R", 5}, {"S", 900}, {"B", 1234}}, std::nullopt,
+        {"behind another copy",
+         Won(2, 20),
+         {{"R", 5}, {"S", 900}, {"B", 1234}},
+         std::nullopt,
          {{"R", 5}, {"S", 900}, {"B", 1234}}},
-        {"reset by another copy since read", Won(6, 500), {{"R", 1}, {"S", 0}},
-         Values{{"R", 5}, {"S", 400}, {"B", 450}}, {{"R", 1}, {"S", 0}}},
-        {"own reset, then a win", resetThenWon, {{"R", 5}, {"S", 400}}, Values{{"R", 5}},
+        {"reset by another copy since read",
+         Won(6, 500),
+         {{"R", 1}, {"S", 0}},
+         Values{{"R", 5}, {"S", 400}, {"B", 450}},
+         {{"R", 1}, {"S", 0}}},
+        {"own reset, then a win",
+         resetThenWon,
+         {{"R", 5}, {"S", 400}},
+         Values{{"R", 5}},
          {{"R", 2}, {"S", 0}}},
-        {"own clear, then a win", clearedThenWon, {{"R", 5}, {"B", 999}}, Values{{"R", 5}},
+        {"own clear, then a win",
+         clearedThenWon,
+         {{"R", 5}, {"B", 999}},
+         Values{{"R", 5}},
          {{"R", 2}}},
-        {"counts without their level", counts, {{"R", 5}, {"S", 1}, {"gone", 3}}, std::nullopt,
+        {"counts without their level",
+         counts,
+         {{"R", 5}, {"S", 1}, {"gone", 3}},
+         std::nullopt,
          {{"R", 5}, {"S", 7}}},
     };
-    for (const MergeCase& c : cases) EXPECT_EQ(Merged(c.changes, c.file, c.known), c.want) << c.what;
+    for (const MergeCase& c : cases)
+        EXPECT_EQ(Merged(c.changes, c.file, c.known), c.want) << c.what;
 }
 
 }  // namespace
