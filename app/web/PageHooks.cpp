@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -62,7 +63,7 @@ void RestorePageCopy(engine::Store& store) {
     for (const auto& [key, value] : store.All())
         if (!copy.contains(key)) store.DeleteKey(key);
     for (const auto& [key, value] : copy.items()) {
-        if (!value.is_number_integer()) continue;
+        if (!value.is_number_integer() || value < INT_MIN || value > INT_MAX) continue;
         int wanted = value.get<int>();
         if (!store.HasKey(key) || store.GetInt(key, 0) != wanted) store.SetInt(key, wanted);
     }
