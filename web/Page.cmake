@@ -37,7 +37,7 @@ target_link_options(onet PRIVATE
   "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans-Bold.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans-Bold.ttf")
 
 # The page's own files, copied beside the game.
-set(ONET_PAGE_FILES index.html page.css page.js manifest.webmanifest)
+set(ONET_PAGE_FILES index.html page.css page.js one-tab.js manifest.webmanifest)
 foreach(page_file ${ONET_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/page/${page_file} ${ONET_WEB_OUT}/${page_file} COPYONLY)
 endforeach()

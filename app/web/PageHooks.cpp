@@ -2,12 +2,16 @@
 
 #include <emscripten.h>
 
+#include <climits>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
+#include "game/progress/GlobalValue.h"
 
 namespace onet {
 namespace {
@@ -35,12 +39,45 @@ Json Answer(const std::string& line) {
     return pageDriver->Handle(line, quit);
 }
 
+// The store's file reaches the browser's storage a moment after each save, and a
+// reload in that moment would lose the save; so the page also keeps every save's
+// values in the browser's local storage, which is written at once. The page hands
+// that copy back here before the game starts, and it is the latest one.
+constexpr const char* kPageCopy = "/tmp/onet-progress.json";
+
+void WritePageCopy(const engine::Store& store) {
+    Json values = Json::object();
+    for (const auto& [key, value] : store.All()) values[key] = value;
+    std::ofstream(kPageCopy) << values.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void RestorePageCopy(engine::Store& store) {
+    std::ifstream in(kPageCopy);
+    if (!in) return;
+    Json copy = Json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    if (!copy.is_object()) {
+        engine::LogError("store: the page's copy of the progress is unreadable; using the file's");
+        return;
+    }
+    engine::SavePoint save(store);
+    for (const auto& [key, value] : store.All())
+        if (!copy.contains(key)) store.DeleteKey(key);
+    for (const auto& [key, value] : copy.items()) {
+        if (!value.is_number_integer() || value < INT_MIN || value > INT_MAX) continue;
+        int wanted = value.get<int>();
+        if (!store.HasKey(key) || store.GetInt(key, 0) != wanted) store.SetInt(key, wanted);
+    }
+}
+
 }  // namespace
 
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
+    RestorePageCopy(session.Store());
+    GlobalValue::LoadSwitches();
     // The page writes its copy back to the browser's storage, at most one write at a time.
-    session.Store().OnSaved([] {
+    session.Store().OnSaved([&store = session.Store()] {
+        WritePageCopy(store);
         EM_ASM({
             if (Module.onetSave) Module.onetSave();
         });

@@ -1,11 +1,14 @@
 #pragma once
 // The persistent integer key-value store: the player's progress per mode.
 // Every value is kept in memory and written through to one SQLite file, so a
-// read never touches the disk and a write is on disk when the call returns.
+// read never touches the disk. A save point (one change, or the changes made while a
+// SavePoint lives) is one transaction: on disk when the call returns, or, when the
+// file is busy or out of reach, kept and tried again later; a write never waits for
+// another program's lock. A retry writes only the keys this run changed.
 // A store that cannot use its file says so in the error log and goes on in
 // memory: losing the saved progress must never stop the game. A file that is
-// only out of reach (busy, full disk, folder not writable) is tried again on a
-// later save; a read-only one, or one of a newer format, is read and left as it is.
+// only out of reach (busy, full disk, folder not writable) is tried again later;
+// a read-only one, or one of a newer format, is read and left as it is.
 #include <chrono>
 #include <functional>
 #include <map>
@@ -14,6 +17,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/store/Changes.h"
 
 namespace engine {
 
@@ -27,24 +32,41 @@ public:
     static std::unique_ptr<Store> Open(const std::string& dataDir);
     // A store that keeps its values in memory only.
     static std::unique_ptr<Store> OpenInMemory();
+    // Makes one last try to save what is still pending, waiting a moment for a lock.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
     // The value under key, or defaultValue when the key is not stored.
     int GetInt(const std::string& key, int defaultValue) const;
-    // Stores value under key; on disk before it returns.
+    // Stores value under key, whatever the file holds.
     void SetInt(const std::string& key, int value);
+    // Stores value under key, unless another copy of the game stored a higher one there:
+    // for progress that only goes up (a level reached, a best score). Another copy's
+    // lowering of the key since this run read it (a reset) stands too.
+    void RaiseInt(const std::string& key, int value);
+    // Stores value under key when the raise of leader in the same save goes through,
+    // else keeps the file's: the values that belong with a level reached.
+    void SetIntWith(const std::string& key, int value, const std::string& leader);
     // Removes key; reads then give their default.
     void DeleteKey(const std::string& key);
-    // Removes every key.
+    // Removes every key, also those another copy of the game stored.
     void DeleteAll();
     // True when key holds a value.
     bool HasKey(const std::string& key) const;
     // Every key and value, sorted by key.
     std::vector<std::pair<std::string, int>> All() const;
 
-    // Called after each change that reached the file (the browser build copies
+    // Tries again, when it is due, to save what a busy or unreachable file refused, or to
+    // read a file that was out of reach at the start. Cheap when nothing is due.
+    void Retry();
+    // True while some change of this run is not in the file.
+    bool HasUnsaved() const { return !pending_.Empty(); }
+    // Why changes can't be saved now, in a few words a player understands; empty when
+    // they can.
+    const std::string& SaveProblem() const { return problem_; }
+
+    // Called after each save that reached the file (the browser build copies
     // the file to the browser's storage then).
     void OnSaved(std::function<void()> saved) { saved_ = std::move(saved); }
 
@@ -54,32 +76,51 @@ public:
     const std::string& FilePath() const { return filePath_; }
 
 private:
+    friend class SavePoint;
     Store();
     void AttachFile(const std::string& dataDir);
-    template <typename Change>
-    void Persist(const std::string& what, Change change);
+    void Change(const std::string& key, KeyChange change);
+    // Writes the pending changes when no save point is open.
+    void Save();
+    void SaveNow();
     void ReattachMovedFile();
     void WaitToTryAgain(const std::string& dataDir);
-    // Opens the file again when it is due; true when a file is attached now.
+    // Opens the file again; true when a file is attached now.
     bool TryAgain();
-    // Notes a change made while the file is out of reach; nullopt for a removal.
-    void KeepUnsaved(const std::string& key, std::optional<int> value);
+    bool RetryDue();
 
     std::string dataDir_;
     std::string filePath_;
     std::unique_ptr<StoreFile> file_;
     std::map<std::string, int> values_;
-    // A write failed: the file lacks some change, so the next write rewrites it whole.
-    bool fileBehind_ = false;
+    // What this run last read from the file; none while it never could.
+    std::optional<std::map<std::string, int>> known_;
+    Changes pending_;
+    int openSavePoints_ = 0;
+    bool failing_ = false;  // the last save did not reach the file
+    std::string problem_;
     std::function<void()> saved_;
-    // Out of reach at start: tried again on a save, at most once a second, a bounded
-    // number of times. The changes made meanwhile go over what the file holds.
-    static constexpr int kMaxTries = 60;
+    // Tried again at most once a second; a file out of reach at start a bounded
+    // number of times, a busy one for as long as the game runs.
+    static constexpr int kMaxTries = 600;
     std::string retryDir_;
     int triesLeft_ = 0;
     std::chrono::steady_clock::time_point lastTry_;
-    std::map<std::string, std::optional<int>> unsaved_;
-    bool unsavedAll_ = false;  // every key was removed meanwhile
+};
+
+// Groups the changes made while it lives into one save: one transaction, all of it
+// in the file or none. Save points may nest; the outermost one saves.
+class SavePoint {
+public:
+    explicit SavePoint(Store& store) : store_(store) { ++store_.openSavePoints_; }
+    ~SavePoint() {
+        if (--store_.openSavePoints_ == 0) store_.Save();
+    }
+    SavePoint(const SavePoint&) = delete;
+    SavePoint& operator=(const SavePoint&) = delete;
+
+private:
+    Store& store_;
 };
 
 // The store the game reads and writes: the one handed to the world in service. Without

@@ -24,10 +24,6 @@ constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
 constexpr int kFormatVersion = 1;
 
-// Long enough to outwait a second copy of the game committing a value, short
-// enough that a stuck lock costs a visible hitch rather than a frozen game.
-constexpr int kBusyTimeoutMs = 1000;
-
 bool IsBusy(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -46,6 +42,24 @@ bool IsWritable(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return true;  // missing: created when wanted
     return (st.st_mode & 0222) != 0 && access(path.c_str(), W_OK) == 0;
+}
+
+// A run that could only read the file may have left its write-ahead log and index
+// beside it with the file's read-only mode; once the file is writable again SQLite
+// would open it read-only for their sake. They are ours to fix when they are our
+// user's: they take the file's mode. Empty when all is well, else why it isn't.
+std::string MakeLeftoversWritable(const std::string& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) return "";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::string side = path + suffix;
+        struct stat st {};
+        if (stat(side.c_str(), &st) != 0 || IsWritable(side)) continue;
+        if (chmod(side.c_str(), file.st_mode & 0666) != 0 || !IsWritable(side))
+            return "its leftover \"" + side + "\" is read-only";
+        Log("store: made the leftover \"" + side + "\" writable again, as the store is");
+    }
+    return "";
 }
 
 // Opened so, SQLite reads the file without locks or an index file beside it, which a
@@ -78,7 +92,7 @@ StoreFile::~StoreFile() {
 }
 
 std::unique_ptr<StoreFile> StoreFile::Connect(const std::string& path, bool mayWrite,
-                                              bool immutable, Failure& failure) {
+                                              bool immutable, Failure& failure, int waitMs) {
     int flags = mayWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     std::string name = immutable ? ImmutableUri(path) : path;
     if (immutable) flags |= SQLITE_OPEN_URI;
@@ -91,7 +105,7 @@ std::unique_ptr<StoreFile> StoreFile::Connect(const std::string& path, bool mayW
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, waitMs);
     // Closing checkpoints the write-ahead log into the file, which would change a
     // file that is damaged or not ours to write; so only once the file proves good.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -99,8 +113,10 @@ std::unique_ptr<StoreFile> StoreFile::Connect(const std::string& path, bool mayW
 }
 
 std::unique_ptr<StoreFile> StoreFile::Open(const std::string& path, bool mayWrite,
-                                           std::map<std::string, int>& values, Failure& failure) {
-    std::unique_ptr<StoreFile> file = OpenToWrite(path, mayWrite, values, failure);
+                                           std::map<std::string, int>& values, Failure& failure,
+                                           int waitMs) {
+    std::unique_ptr<StoreFile> file = OpenToWrite(path, mayWrite, values, failure, waitMs);
+    if (file) file->WaitWhenBusy(0);
     // Out of reach for writing, say on a full disk, the player's values may still be read;
     // a file another program is writing is not read behind its back.
     if (!file && failure.problem == Problem::Unavailable && !failure.busy) {
@@ -117,13 +133,13 @@ void StoreFile::ReadImmutable(const std::string& path, std::map<std::string, int
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return;
     std::string why = failure.reason;
-    std::unique_ptr<StoreFile> file = Connect(path, false, true, failure);
+    std::unique_ptr<StoreFile> file = Connect(path, false, true, failure, 0);
     if (file) file->ReadWithoutWriting(values, failure, why);
 }
 
 std::unique_ptr<StoreFile> StoreFile::OpenToWrite(const std::string& path, bool mayWrite,
                                                   std::map<std::string, int>& values,
-                                                  Failure& failure) {
+                                                  Failure& failure, int waitMs) {
     namespace fs = std::filesystem;
     std::error_code error;
     bool exists = fs::exists(path, error);
@@ -136,11 +152,13 @@ std::unique_ptr<StoreFile> StoreFile::OpenToWrite(const std::string& path, bool 
         readOnly = "its folder takes no new files";
     else if (!IsWritable(path))
         readOnly = "it is read-only";
+    else
+        readOnly = MakeLeftoversWritable(path);
     if (!readOnly.empty() && !exists) {
         failure = {"it is missing and " + readOnly, Problem::Unavailable};
         return nullptr;
     }
-    std::unique_ptr<StoreFile> file = Connect(path, readOnly.empty(), false, failure);
+    std::unique_ptr<StoreFile> file = Connect(path, readOnly.empty(), false, failure, waitMs);
     if (!file) return nullptr;
     // SQLite quietly falls back to read-only when the file is not writable.
     if (readOnly.empty() && sqlite3_db_readonly(file->db_, "main") == 1)
@@ -270,7 +288,6 @@ bool StoreFile::Prepare(Failure& failure) {
          "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
          "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&deleteOne_, "DELETE FROM prefs WHERE key = ?1"},
-        {&deleteAll_, "DELETE FROM prefs"},
     };
     for (const Wanted& w : wanted) {
         sqlite3_stmt* raw = nullptr;
@@ -284,7 +301,7 @@ bool StoreFile::Prepare(Failure& failure) {
     return true;
 }
 
-bool StoreFile::ReadAll(std::map<std::string, int>& values, Failure& failure) {
+bool StoreFile::ReadAll(std::map<std::string, int>& values, Failure& failure, bool quiet) {
     sqlite3_stmt* select = selectAll_.get();
     int code;
     while ((code = sqlite3_step(select)) == SQLITE_ROW) {
@@ -296,7 +313,7 @@ bool StoreFile::ReadAll(std::map<std::string, int>& values, Failure& failure) {
                      value <= std::numeric_limits<int>::max();
         if (isInt) {
             values[key] = static_cast<int>(value);
-        } else {
+        } else if (!quiet) {
             LogError("store: \"" + path_ + "\": key \"" + key +
                      "\" holds no 32-bit integer; it reads as missing");
         }
@@ -316,14 +333,33 @@ bool StoreFile::Remove(const std::string& key) {
     return BindKey(deleteOne_.get(), key) && Step(deleteOne_.get());
 }
 
-bool StoreFile::ReplaceAll(const std::map<std::string, int>& values) {
-    bool written = Exec("BEGIN IMMEDIATE") && Step(deleteAll_.get());
-    for (auto it = values.begin(); written && it != values.end(); ++it) {
-        written = Put(it->first, it->second);
+bool StoreFile::Save(const Decide& decide, std::map<std::string, int>& saved) {
+    Failure unread;
+    std::map<std::string, int> found;
+    bool written = Exec("BEGIN IMMEDIATE") && ReadAll(found, unread, true);
+    std::map<std::string, int> wanted;
+    if (written) wanted = decide(found);
+    for (auto it = found.begin(); written && it != found.end(); ++it)
+        if (!wanted.count(it->first)) written = Remove(it->first);
+    for (auto it = wanted.begin(); written && it != wanted.end(); ++it) {
+        auto there = found.find(it->first);
+        if (there == found.end() || there->second != it->second)
+            written = Put(it->first, it->second);
     }
-    if (written && Exec("COMMIT")) return true;
+    if (written && Exec("COMMIT")) {
+        saved = std::move(wanted);
+        return true;
+    }
     RollBack();
     return false;
+}
+
+void StoreFile::WaitWhenBusy(int ms) {
+    sqlite3_busy_timeout(db_, ms);
+}
+
+bool StoreFile::LastWasBusy() const {
+    return IsBusy(lastCode_);
 }
 
 std::string StoreFile::LastError() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Private to engine/store: the SQLite file behind a Store, one table of
 // (key, value) rows. It knows nothing of fallbacks; Store decides those.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,17 +33,25 @@ public:
     // Opens or creates the file at path, checks it and hands back every value in values.
     // Null with failure filled in when the file cannot be written to; values are
     // filled in then too when the problem is ReadOnly. With mayWrite false the file is
-    // only read, and a missing one is not created.
+    // only read, and a missing one is not created. Another program's lock is waited
+    // out for up to waitMs; the writes after that never wait.
     static std::unique_ptr<StoreFile> Open(const std::string& path, bool mayWrite,
-                                           std::map<std::string, int>& values, Failure& failure);
+                                           std::map<std::string, int>& values, Failure& failure,
+                                           int waitMs = 0);
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // Each write is one committed transaction; false when it did not reach the file.
-    bool Put(const std::string& key, int value);
-    bool Remove(const std::string& key);
-    bool ReplaceAll(const std::map<std::string, int>& values);
+    // What the file should hold, decided from what it holds under the write lock.
+    using Decide = std::function<std::map<std::string, int>(const std::map<std::string, int>&)>;
+    // One committed transaction: reads the file, and writes and removes only the keys
+    // where decide's answer differs. False when it did not reach the file; saved is the
+    // file's whole content after a success.
+    bool Save(const Decide& decide, std::map<std::string, int>& saved);
+    // How long a write waits for another program's lock (0: not at all).
+    void WaitWhenBusy(int ms);
+    // The last failure came from another program's lock.
+    bool LastWasBusy() const;
 
     // True when the file was deleted or replaced under the open connection, where
     // SQLite would go on writing to the orphaned file without a complaint.
@@ -57,24 +66,27 @@ private:
     StoreFile(sqlite3* db, std::string path);
     static std::unique_ptr<StoreFile> OpenToWrite(const std::string& path, bool mayWrite,
                                                   std::map<std::string, int>& values,
-                                                  Failure& failure);
+                                                  Failure& failure, int waitMs);
     // Reads the file as it stands, without locks or an index file beside it; failure's
     // reason is kept as the reason the file is only read.
     static void ReadImmutable(const std::string& path, std::map<std::string, int>& values,
                               Failure& failure);
     static std::unique_ptr<StoreFile> Connect(const std::string& path, bool mayWrite,
-                                              bool immutable, Failure& failure);
+                                              bool immutable, Failure& failure, int waitMs);
     bool Check(Failure& failure);
     enum class Layout { Unreadable, Empty, Store, Newer, Foreign };
     Layout ReadLayout();
     bool UseSchema(Layout layout, Failure& failure);
     bool CreateTable(Failure& failure);
     bool Prepare(Failure& failure);
-    bool ReadAll(std::map<std::string, int>& values, Failure& failure);
+    // A value that is no 32-bit integer reads as missing, with an error line unless quiet.
+    bool ReadAll(std::map<std::string, int>& values, Failure& failure, bool quiet = false);
     // What can be read of a file that must not be written: the values, when its table
     // is one this game can read.
     void ReadWithoutWriting(std::map<std::string, int>& values, Failure& failure,
                             const std::string& why);
+    bool Put(const std::string& key, int value);
+    bool Remove(const std::string& key);
     bool Exec(const char* sql);
     void RollBack();
     bool Rows(const char* sql, std::vector<std::string>& rows);
@@ -97,7 +109,6 @@ private:
     Statement selectAll_;
     Statement upsert_;
     Statement deleteOne_;
-    Statement deleteAll_;
 };
 
 }  // namespace engine

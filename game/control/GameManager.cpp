@@ -10,6 +10,7 @@
 #include "game/tiles/FloatingText.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/UI_StarsManager.h"
 
 namespace onet {
 
@@ -96,6 +97,17 @@ void GameManager::Success() {
     Broadcast([](IListener& l) { l.ISuccess(); });
     SoundManager::PlaySfx(&SoundManager::winning);
     SoundManager::SetMusicVolume(0.15f);
+    StartRoutine(SaveWonLevel());
+}
+
+// The level is saved as soon as it is won, star reward included: a tab closed or a
+// phone that kills the game while the advert and the panel come up loses nothing.
+// One frame on, because the last pair scores after the board has seen its last tile go.
+engine::Routine GameManager::SaveWonLevel() {
+    co_await engine::NextFrame();
+    for (UI_StarsManager* stars : GetWorld()->FindObjectsOfType<UI_StarsManager>())
+        stars->PayRewardIfReached();
+    SaveLevel();
 }
 
 void GameManager::WrongLink() {
@@ -141,6 +153,9 @@ void GameManager::OutOfTime() {
 }
 
 void GameManager::SaveLevel() {
+    if (levelSaved_) return;
+    levelSaved_ = true;
+    auto save = GlobalValue::SaveTogether();
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {
@@ -154,6 +169,7 @@ void GameManager::SaveLevel() {
 }
 
 void GameManager::Home() {
+    auto save = GlobalValue::SaveTogether();
     if (State == GameState::GameSuccess) SaveLevel();
     GlobalValue::HINT(GameMode, HintLeft);
     GlobalValue::SWAP(GameMode, SwapLeft);
@@ -166,8 +182,11 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    {
+        auto save = GlobalValue::SaveTogether();
+        GlobalValue::HINT(GameMode, HintLeft);
+        GlobalValue::SWAP(GameMode, SwapLeft);
+    }
     StartRoutine(LoadRestart());
 }
 

@@ -76,13 +76,16 @@ protected:
 private:
     template <class F>
     void Broadcast(F notify);
+    // Once per level: at the win, or at Next when the board was never won.
     void SaveLevel();
     void EndStuckGame();
+    engine::Routine SaveWonLevel();
     engine::Routine LoadHome();
     engine::Routine LoadRestart();
 
     std::vector<engine::Handle<engine::Component>> listeners;
     bool lostToWrongPick_ = false;
+    bool levelSaved_ = false;
 };
 
 }  // namespace onet

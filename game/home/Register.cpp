@@ -5,6 +5,7 @@
 #include "game/home/LoadingInGame.h"
 #include "game/home/PauseMenu.h"
 #include "game/home/Reset.h"
+#include "game/home/SaveWarning.h"
 
 namespace onet {
 void RegisterHomeTypes() {
@@ -13,5 +14,6 @@ void RegisterHomeTypes() {
     engine::RegisterType<LoadingInGame>();
     engine::RegisterType<PauseMenu>();
     engine::RegisterType<Reset>();
+    engine::RegisterType<SaveWarning>();
 }
 }  // namespace onet

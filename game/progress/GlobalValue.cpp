@@ -13,29 +13,44 @@ std::string CurrentModeName() {
 }
 }  // namespace
 
+engine::SavePoint GlobalValue::SaveTogether() {
+    return engine::SavePoint(Prefs());
+}
+
+// Read when a level set starts: the moment to pick up a file that was out of reach.
 int GlobalValue::Reach(const std::string& name) {
+    Prefs().Retry();
     return Prefs().GetInt(name + "Reach", 1);
 }
 
+// Level 1 is a reset, which stands against any copy of the game; a level further on
+// never lowers one that another copy reached.
 void GlobalValue::Reach(const std::string& name, int level) {
-    if (level == 1) isWatchVideoAds(false);
-    Prefs().SetInt(name + "Reach", level);
+    engine::SavePoint save(Prefs());
+    if (level == 1) {
+        isWatchVideoAds(false);
+        Prefs().SetInt(name + "Reach", level);
+    } else {
+        Prefs().RaiseInt(name + "Reach", level);
+    }
 }
 
 int GlobalValue::HighScore(const std::string& name) {
     return Prefs().GetInt(name + "HighScore", 0);
 }
 void GlobalValue::HighScore(const std::string& name, int score) {
-    Prefs().SetInt(name + "HighScore", score);
+    Prefs().RaiseInt(name + "HighScore", score);
 }
+// The score, hints and swaps belong with the level they were reached at.
 int GlobalValue::CurrentScore(const std::string& name) {
     return Prefs().GetInt(name + "CurrentScore", 0);
 }
 void GlobalValue::CurrentScore(const std::string& name, int score) {
-    Prefs().SetInt(name + "CurrentScore", score);
+    Prefs().SetIntWith(name + "CurrentScore", score, name + "Reach");
 }
 
 void GlobalValue::ResetMode(const std::string& name) {
+    engine::SavePoint save(Prefs());
     Reach(name, 1);
     CurrentScore(name, 0);
 }
@@ -44,13 +59,13 @@ int GlobalValue::SWAP(const std::string& name) {
     return Prefs().GetInt(name + "SWAP", 0);
 }
 void GlobalValue::SWAP(const std::string& name, int swap) {
-    Prefs().SetInt(name + "SWAP", swap);
+    Prefs().SetIntWith(name + "SWAP", swap, name + "Reach");
 }
 int GlobalValue::HINT(const std::string& name) {
     return Prefs().GetInt(name + "HINT", 0);
 }
 void GlobalValue::HINT(const std::string& name, int hint) {
-    Prefs().SetInt(name + "HINT", hint);
+    Prefs().SetIntWith(name + "HINT", hint, name + "Reach");
 }
 
 bool GlobalValue::isWatchVideoAds() {
@@ -62,6 +77,7 @@ void GlobalValue::isWatchVideoAds(bool watched) {
 
 // Progress goes; a switch the player turned off stays off after the next start.
 void GlobalValue::DeleteAll() {
+    engine::SavePoint save(Prefs());
     Prefs().DeleteAll();
     if (!isMusic) Prefs().SetInt("isMusic", 0);
     if (!isSound) Prefs().SetInt("isSound", 0);

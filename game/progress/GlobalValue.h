@@ -6,6 +6,7 @@
 // so that they come back as the player left them.
 #include <string>
 
+#include "engine/store/Store.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
@@ -16,6 +17,8 @@ struct GlobalValue {
     static inline bool isMusic = true;
 
     static void Mode(GameMode mode) { gameMode = mode; }
+    // The writes made while it lives are saved as one, all or nothing.
+    static engine::SavePoint SaveTogether();
     // Flips a switch and keeps it in the store.
     static void TurnMusic();
     static void TurnSound();

@@ -35,14 +35,31 @@ void UI_StarsManager::IPlay() {
     engine::Log(std::to_string(maxPoint));
 }
 
-void UI_StarsManager::Update(float dt) {
-    if (is3Stars_ || !StarBar) return;
+float UI_StarsManager::Target() const {
     GameManager* gm = GameManager::Instance;
     int points = gm ? gm->Score - offet : 0;
     // A board without tiles has nothing to earn: any point fills the bar.
     float target = maxPoint > 0 ? static_cast<float>(static_cast<double>(points) / maxPoint)
                                 : (points > 0 ? 1.0f : 0.0f);
-    target = engine::Clamp01(target);
+    return engine::Clamp01(target);
+}
+
+void UI_StarsManager::PayRewardIfReached() {
+    if (Target() >= kThreeStars) PayReward();
+}
+
+void UI_StarsManager::PayReward() {
+    if (rewardPaid_) return;
+    rewardPaid_ = true;
+    if (GameManager* gm = GameManager::Instance) {
+        gm->SwapLeft += swapRewardIf3Stars;
+        gm->HintLeft += hintsRewardIf3Stars;
+    }
+}
+
+void UI_StarsManager::Update(float dt) {
+    if (is3Stars_ || !StarBar) return;
+    float target = Target();
     engine::Vec3 scale = StarBar->LocalScale();
     float t = engine::Clamp01(speed * dt);
     float fill = scale.x + (target - scale.x) * t;
@@ -54,12 +71,9 @@ void UI_StarsManager::Update(float dt) {
 
 void UI_StarsManager::CheckStar() {
     // The thresholds read the bar as drawn, so a star counts once it is visibly reached.
-    if (percent >= 0.98f) {
+    if (percent >= kThreeStars) {
         is3Stars_ = true;
-        if (GameManager* gm = GameManager::Instance) {
-            gm->SwapLeft += swapRewardIf3Stars;
-            gm->HintLeft += hintsRewardIf3Stars;
-        }
+        PayReward();
         numberStar_ = 3;
     } else if (percent >= 0.65f) {
         numberStar_ = 2;

@@ -28,6 +28,9 @@ public:
     int numberStar() const { return numberStar_; }
     // Counts the stars the bar has reached; the third also pays the reward, once.
     void CheckStar();
+    // The bar still fills after the win, but the level is saved right after it: a
+    // reward the bar is on its way to is paid then, so that it is saved with the level.
+    void PayRewardIfReached();
 
     void IPlay() override;
     void ISuccess() override {}
@@ -40,7 +43,14 @@ protected:
     void Update(float dt) override;
 
 private:
+    static constexpr float kThreeStars = 0.98f;
+    // The share of the bar's target the points of this level reach, 0 to 1.
+    float Target() const;
+    // The swaps and hints of three stars, once per level.
+    void PayReward();
+
     bool is3Stars_ = false;
+    bool rewardPaid_ = false;
     int numberStar_ = 0;
     int maxPoint = INT_MAX;
     int offet = 0;

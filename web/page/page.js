@@ -60,8 +60,28 @@
   // before the game starts and written back after each save, one write at a time.
   let saving = false;
   let saveAgain = false;
+  // Set once another tab plays: this tab's copy is stale from then on.
+  let stoppedForOtherTab = false;
+  // The game's values of each save, kept at once where a reload right after finds them.
+  const pageCopy = '/tmp/onet-progress.json';
+  function keepPageCopy() {
+    try {
+      localStorage.setItem('onet-progress', FS.readFile(pageCopy, { encoding: 'utf8' }));
+    } catch (error) {
+      console.warn('onet: could not keep a copy of the progress:', error);
+    }
+  }
+  function handPageCopyToGame() {
+    try {
+      const copy = localStorage.getItem('onet-progress');
+      if (copy) FS.writeFile(pageCopy, copy);
+    } catch (error) {
+      console.warn('onet: no copy of the progress to hand over:', error);
+    }
+  }
+
   function saveProgress() {
-    if (onet.storageRefused) return;
+    if (onet.storageRefused || stoppedForOtherTab) return;
     if (saving) {
       saveAgain = true;
       return;
@@ -101,6 +121,7 @@
     Module.addRunDependency('saved progress');
     FS.syncfs(true, (error) => {
       if (error) refuseStorage();
+      else handPageCopyToGame();
       Module.removeRunDependency('saved progress');
     });
   }
@@ -130,7 +151,12 @@
       onet.firstFrameMs = performance.now();
       loading.hidden = true;
     })],
-    onetSave: saveProgress,
+    // After each save of the game.
+    onetSave: () => {
+      if (onet.storageRefused || stoppedForOtherTab) return;
+      keepPageCopy();
+      saveProgress();
+    },
     onetStorageRefused: false,
     setStatus: setStatus,
     print: (text) => console.log(text),
@@ -144,10 +170,31 @@
     showProblem('The graphics were reset by the browser. Reload the page to play on.');
   });
 
-  const game = document.createElement('script');
-  game.src = 'onet.js';
-  game.onerror = () => showProblem('Onet could not be loaded. Check the connection and reload.');
-  document.body.appendChild(game);
+  function startGame() {
+    const game = document.createElement('script');
+    game.src = 'onet.js';
+    game.onerror = () => showProblem('Onet could not be loaded. Check the connection and reload.');
+    document.body.appendChild(game);
+  }
+
+  // Another tab takes over: what this one has is saved, then it stops for good.
+  function stopForOtherTab() {
+    if (!onet.firstFrameMs || onet.storageRefused) {
+      stoppedForOtherTab = true;
+      return null;
+    }
+    if (Module.pauseMainLoop) Module.pauseMainLoop();
+    return new Promise((resolve) => {
+      FS.syncfs(false, (error) => {
+        if (error) console.warn('onet: could not write saved progress:', error);
+        stoppedForOtherTab = true;
+        resolve();
+      });
+    });
+  }
+
+  if (window.onetTabs) window.onetTabs.whenThisTabPlays(startGame, stopForOtherTab);
+  else startGame();
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('service-worker.js').catch((error) => {

@@ -2,6 +2,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <regex>
 #include <string>
 #include <thread>
@@ -529,6 +532,30 @@ TEST_P(KeptFileTest, IsReadAndLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Kept, KeptFileTest, ::testing::ValuesIn(kKeptFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A read-only run leaves the write-ahead log and its index with the file's mode; made
+// writable again, the file must save, not fail on them with "readonly database".
+TEST_F(StoreTest, AStoreMadeWritableAgainSavesDespiteWhatTheReadOnlyRunLeft) {
+    SaveProgress();
+    fs::permissions(filePath_, fs::perms(0444));
+    Store::Open(dataDir_)->SetInt("ClassicEasyHINT", 1);
+    fs::permissions(filePath_, fs::perms(0644));
+    LogCapture capture;
+    {
+        auto store = Store::Open(dataDir_);
+        store->SetInt("ClassicEasyReach", 6);
+        EXPECT_FALSE(store->InMemory());
+        EXPECT_EQ(store->SaveProblem(), "");
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path side = filePath_.string() + suffix;
+            ASSERT_TRUE(fs::exists(side)) << side;
+            EXPECT_NE(fs::status(side).permissions() & fs::perms::owner_write, fs::perms::none)
+                << side;
+        }
+    }
+    EXPECT_TRUE(capture.Errors().empty()) << ::testing::PrintToString(capture.Errors());
+    EXPECT_EQ(Store::Open(dataDir_)->GetInt("ClassicEasyReach", 0), 6);
+}
+
 // A player's file that the game's user may not write, in a folder it may not write
 // either: the game runs as another user than the one who owns them.
 TEST_F(StoreTest, FileOfAnotherUserIsReadAndLeftAsItWas) {
@@ -676,6 +703,303 @@ TEST_F(StoreTest, TheFileSyncsEveryCommit) {
     auto file = engine::StoreFile::Open(filePath_.string(), true, values, failure);
     ASSERT_NE(file, nullptr) << failure.reason;
     EXPECT_EQ(file->SyncLevel(), 2) << "synchronous=FULL";
+}
+
+// Another program holding the file: a write lock keeps other writers out and lets
+// readers go on; an exclusive one keeps readers out too.
+class LockHolder {
+public:
+    LockHolder(const fs::path& file, bool exclusive) {
+        sqlite3_open(file.c_str(), &db_);
+        const char* sql =
+            exclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE";
+        held_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~LockHolder() { Release(); }
+    bool Held() const { return held_; }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+// A level won, as the game saves it: the level goes up, the score and counts go with it.
+void SaveWin(Store& store, const std::string& mode, int level, int score, int counts) {
+    engine::SavePoint save(store);
+    store.RaiseInt(mode + "Reach", level);
+    store.SetIntWith(mode + "CurrentScore", score, mode + "Reach");
+    store.RaiseInt(mode + "HighScore", score);
+    store.SetIntWith(mode + "HINT", counts, mode + "Reach");
+    store.SetIntWith(mode + "SWAP", counts, mode + "Reach");
+}
+
+TEST_F(StoreTest, ABusyFileTakesTheSaveOnceTheLockGoesWithoutAWait) {
+    SaveProgress();
+    auto store = Store::Open(dataDir_);
+    LockHolder other(filePath_, false);
+    ASSERT_TRUE(other.Held());
+    LogCapture capture;
+    SaveWin(*store, "ClassicEasy", 5, 120, 2);
+    EXPECT_TRUE(store->HasUnsaved());
+    EXPECT_EQ(store->SaveProblem(), "the save file is in use by another program");
+    EXPECT_EQ(store->GetInt("ClassicEasyReach", 0), 5) << "the game reads on from memory";
+    EXPECT_EQ(CountContaining(capture.Errors(), filePath_.string()), 1u);
+    other.Release();
+    store->Retry();
+    EXPECT_TRUE(store->HasUnsaved()) << "tried again within the second";
+    WaitToTryAgain();
+    store->Retry();
+    EXPECT_FALSE(store->HasUnsaved());
+    EXPECT_EQ(store->SaveProblem(), "");
+    store.reset();
+    EXPECT_EQ(Store::Open(dataDir_)->All(), (Values{{"ClassicEasyCurrentScore", 120},
+                                                    {"ClassicEasyHINT", 2},
+                                                    {"ClassicEasyHighScore", 120},
+                                                    {"ClassicEasyReach", 5},
+                                                    {"ClassicEasySWAP", 2}}));
+}
+
+// The player's reset wins over the file it could not reach when it was made.
+TEST_F(StoreTest, AResetMadeWhileLockedIsNotUndoneWhenTheLockGoes) {
+    for (bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "locked from the start" : "locked while open");
+        fs::remove_all(dataDir_);
+        SaveProgress();
+        std::unique_ptr<Store> store;
+        if (!atStart) store = Store::Open(dataDir_);
+        LockHolder other(filePath_, atStart);
+        ASSERT_TRUE(other.Held());
+        if (atStart) store = Store::Open(dataDir_);
+        store->DeleteAll();
+        store->RaiseInt("ClassicEasyReach", 2);
+        other.Release();
+        WaitToTryAgain();
+        store->Retry();
+        EXPECT_FALSE(store->HasUnsaved());
+        EXPECT_EQ(store->All(), (Values{{"ClassicEasyReach", 2}}));
+        store.reset();
+        EXPECT_EQ(Store::Open(dataDir_)->All(), (Values{{"ClassicEasyReach", 2}}));
+    }
+}
+
+// The game asks every frame; a long lock must not use up the tries meant for a minute.
+TEST_F(StoreTest, RetriesComeAtMostOnceASecondSoALongLockDoesNotUseThemUp) {
+    SaveProgress();
+    LockHolder other(filePath_, true);
+    ASSERT_TRUE(other.Held());
+    auto store = Store::Open(dataDir_);
+    ASSERT_TRUE(store->InMemory());
+    for (int frame = 0; frame < 2000; ++frame) store->Retry();
+    other.Release();
+    WaitToTryAgain();
+    store->Retry();
+    EXPECT_FALSE(store->InMemory());
+    EXPECT_EQ(store->All(), progress_);
+}
+
+TEST_F(StoreTest, AStartUnderALockNeverLowersTheSavedProgress) {
+    const Values saved = {{"ClassicEasyCurrentScore", 900},
+                          {"ClassicEasyHINT", 3},
+                          {"ClassicEasyHighScore", 1234},
+                          {"ClassicEasyReach", 5},
+                          {"ClassicEasySWAP", 2}};
+    {
+        auto store = Store::Open(dataDir_);
+        for (const auto& [key, value] : saved) store->SetInt(key, value);
+    }
+    LockHolder other(filePath_, true);
+    ASSERT_TRUE(other.Held());
+    LogCapture capture;
+    auto store = Store::Open(dataDir_);
+    EXPECT_TRUE(store->InMemory());
+    EXPECT_TRUE(AnyContains(capture.Errors(), {filePath_.string(), "can't be read yet"}))
+        << ::testing::PrintToString(capture.Errors());
+    EXPECT_NE(store->SaveProblem(), "");
+    // Played from level 1, as nothing could be read.
+    SaveWin(*store, "ClassicEasy", 2, 20, 1);
+    SaveWin(*store, "ClassicEasy", 3, 40, 1);
+    store->SetInt("isSound", 0);
+    other.Release();
+    WaitToTryAgain();
+    store->Retry();
+    Values merged = saved;
+    merged.emplace_back("isSound", 0);
+    EXPECT_EQ(store->All(), merged) << "the next level set reads the saved progress";
+    EXPECT_EQ(store->SaveProblem(), "");
+    store.reset();
+    EXPECT_EQ(Store::Open(dataDir_)->All(), merged);
+}
+
+// A forked copy of the game that does what the parent says, one step at a time.
+class Copy {
+public:
+    explicit Copy(std::function<std::string(int step, Store& store)> act,
+                  const std::string& dataDir) {
+        if (pipe(toCopy_) != 0 || pipe(fromCopy_) != 0) return;
+        pid_ = fork();
+        if (pid_ != 0) return;
+        auto store = Store::Open(dataDir);
+        char step = 0;
+        std::string report;
+        while (read(toCopy_[0], &step, 1) == 1 && step != 'q') {
+            report = act(step - '0', *store);
+            char done = report.empty() ? 'y' : 'n';
+            if (write(fromCopy_[1], &done, 1) != 1) break;
+        }
+        store.reset();
+        _exit(0);
+    }
+    // Runs a step; true when it went as the copy expected.
+    bool Step(int step) {
+        char c = static_cast<char>('0' + step), done = 0;
+        return write(toCopy_[1], &c, 1) == 1 && read(fromCopy_[0], &done, 1) == 1 && done == 'y';
+    }
+    void Quit() {
+        char q = 'q';
+        if (write(toCopy_[1], &q, 1) == 1) waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int toCopy_[2] = {-1, -1};
+    int fromCopy_[2] = {-1, -1};
+};
+
+// Two copies of the game save while a third program holds the write lock; once it
+// lets go both saves land, and neither copy loses a key of the other.
+TEST_F(StoreTest, TwoCopiesSavingUnderAThirdProgramsLockLoseNoKeyOfTheOther) {
+    {
+        auto seed = Store::Open(dataDir_);
+        SaveWin(*seed, "A", 2, 100, 1);
+        seed->SetInt("isMusic", 0);
+    }
+    auto retried = [](Store& store) {
+        WaitToTryAgain();
+        store.Retry();
+        return store.HasUnsaved() ? std::string("still unsaved") : std::string();
+    };
+    Copy first(
+        [&](int step, Store& store) {
+            if (step == 0) return std::string();
+            if (step == 1) {
+                SaveWin(store, "A", 4, 300, 5);
+                return store.HasUnsaved() ? std::string() : std::string("saved under the lock");
+            }
+            return retried(store);
+        },
+        dataDir_);
+    Copy second(
+        [&](int step, Store& store) {
+            if (step == 0) return std::string();
+            if (step == 1) {
+                store.SetInt("isSound", 0);
+                SaveWin(store, "B", 7, 70, 2);
+                SaveWin(store, "A", 3, 20, 9);  // behind the first copy in the same mode
+                return store.HasUnsaved() ? std::string() : std::string("saved under the lock");
+            }
+            return retried(store);
+        },
+        dataDir_);
+    ASSERT_TRUE(first.Step(0) && second.Step(0)) << "both copies started";
+    LockHolder third(filePath_, false);
+    ASSERT_TRUE(third.Held());
+    EXPECT_TRUE(first.Step(1));
+    EXPECT_TRUE(second.Step(1));
+    third.Release();
+    EXPECT_TRUE(first.Step(2));
+    EXPECT_TRUE(second.Step(2));
+    first.Quit();
+    second.Quit();
+    EXPECT_EQ(Store::Open(dataDir_)->All(), (Values{{"ACurrentScore", 300},
+                                                    {"AHINT", 5},
+                                                    {"AHighScore", 300},
+                                                    {"AReach", 4},
+                                                    {"ASWAP", 5},
+                                                    {"BCurrentScore", 70},
+                                                    {"BHINT", 2},
+                                                    {"BHighScore", 70},
+                                                    {"BReach", 7},
+                                                    {"BSWAP", 2},
+                                                    {"isMusic", 0},
+                                                    {"isSound", 0}}));
+}
+
+// Killed at random moments while it saves level after level, a game leaves each save
+// whole or not at all, and never loses one it was told had reached the file.
+TEST_F(StoreTest, KillsDuringSavesLeaveEachSaveAllOldOrAllNew) {
+    struct Shared {
+        volatile int started;    // the save begun last
+        volatile int confirmed;  // the save last told it is in the file
+        volatile int inSave;     // 1 between a save's start and its confirmation
+    };
+    void* memory =
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* shared = static_cast<Shared*>(memory);
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+    const int kKills = 200;
+    int insideASave = 0;
+    const std::string dataDir = dataDir_;
+    std::string firstProblem;
+    int lastSaved = 0;
+    for (int kill = 0; kill < kKills && firstProblem.empty(); ++kill) {
+        shared->started = 0;
+        shared->confirmed = lastSaved;
+        shared->inSave = 0;
+        pid_t pid = fork();
+        if (pid == 0) {
+            auto store = Store::Open(dataDir);
+            for (int n = store->GetInt("Reach", 0) + 1;; ++n) {
+                shared->inSave = 1;
+                shared->started = n;
+                {
+                    engine::SavePoint save(*store);
+                    store->RaiseInt("Reach", n);
+                    store->SetIntWith("CurrentScore", n * 10, "Reach");
+                    store->RaiseInt("HighScore", n * 10);
+                    store->SetIntWith("HINT", n % 7, "Reach");
+                    store->SetIntWith("SWAP", n % 5, "Reach");
+                    store->SetInt("isWatchVideoAds", n % 2);
+                }
+                if (store->HasUnsaved()) _exit(2);
+                shared->confirmed = n;
+                shared->inSave = 0;
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        }
+        while (shared->started == 0) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFSIGNALED(status)) firstProblem = "the saving copy stopped by itself";
+        if (shared->inSave) ++insideASave;
+        Values found = Store::Open(dataDir_)->All();
+        int n = Store::Open(dataDir_)->GetInt("Reach", 0);
+        lastSaved = n;
+        const Values whole = {{"CurrentScore", n * 10}, {"HINT", n % 7},
+                              {"HighScore", n * 10},    {"Reach", n},
+                              {"SWAP", n % 5},          {"isWatchVideoAds", n % 2}};
+        if (found != whole)
+            firstProblem = "a save in part: " + ::testing::PrintToString(found);
+        else if (n != shared->confirmed && n != shared->started)
+            firstProblem = "save " + std::to_string(n) + " after a kill between " +
+                           std::to_string(shared->confirmed) + " and " +
+                           std::to_string(shared->started);
+    }
+    EXPECT_EQ(firstProblem, "");
+    EXPECT_GT(insideASave, kKills / 4) << "too few kills fell inside a save to tell";
+    RecordProperty("kills", kKills);
+    RecordProperty("killsInsideASave", insideASave);
+    std::cout << kKills << " kills, " << insideASave << " inside a save\n";
+    munmap(memory, sizeof(Shared));
 }
 
 TEST(ActiveStore, IsTheWorldsStoreAndOneInMemoryStoreServesAWorldWithout) {

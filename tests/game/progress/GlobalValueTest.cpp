@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -155,6 +156,43 @@ TEST_F(GlobalValueTest, TheSoundSwitchesAreKeptAcrossSessions) {
     GlobalValue::LoadSwitches();
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_FALSE(GlobalValue::isSound);
+}
+
+// Another copy of the game saved further on in the same file. What this copy saves
+// after it lowers neither the level nor the best score, the score and counts go with
+// the level, and only a reset goes back to level 1.
+TEST(GlobalValueOnFile, ProgressNeverGoesBelowWhatAnotherCopySavedExceptByAReset) {
+    testing::TestGame game;
+    testing::SessionSetup setup;
+    setup.scene = "Home";
+    ASSERT_TRUE(game.StartSession(setup));
+    const std::string name = "Classic Easy";
+    sqlite3* other = nullptr;
+    sqlite3_open(game.Store().FilePath().c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "INSERT INTO prefs VALUES('Classic EasyReach', 5), "
+                           "('Classic EasyCurrentScore', 900), ('Classic EasyHighScore', 1234), "
+                           "('Classic EasyHINT', 3), ('Classic EasySWAP', 2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    {
+        auto save = GlobalValue::SaveTogether();
+        GlobalValue::Reach(name, 3);
+        GlobalValue::CurrentScore(name, 40);
+        GlobalValue::HighScore(name, 40);
+        GlobalValue::HINT(name, 1);
+        GlobalValue::SWAP(name, 1);
+    }
+    EXPECT_EQ(GlobalValue::Reach(name), 5);
+    EXPECT_EQ(GlobalValue::CurrentScore(name), 900);
+    EXPECT_EQ(GlobalValue::HighScore(name), 1234);
+    EXPECT_EQ(GlobalValue::HINT(name), 3);
+    EXPECT_EQ(GlobalValue::SWAP(name), 2);
+    GlobalValue::ResetMode(name);
+    EXPECT_EQ(GlobalValue::Reach(name), 1);
+    EXPECT_EQ(GlobalValue::CurrentScore(name), 0);
+    EXPECT_EQ(GlobalValue::HighScore(name), 1234);
 }
 
 }  // namespace

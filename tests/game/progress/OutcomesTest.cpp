@@ -36,7 +36,7 @@ protected:
     TestGame play_;
 };
 
-TEST_F(Outcomes, EndingABoardStoresNothingUntilThePlayerChooses) {
+TEST_F(Outcomes, LosingABoardStoresNothing) {
     struct Case {
         const char* what;
         void (GameManager::*outcome)();
@@ -44,7 +44,6 @@ TEST_F(Outcomes, EndingABoardStoresNothingUntilThePlayerChooses) {
         bool isPlaying;
     };
     const Case cases[] = {
-        {"board cleared", &GameManager::Success, GameState::GameSuccess, true},
         {"time up", &GameManager::OutOfTime, GameState::GameOver, false},
         {"wrong pick", &GameManager::WrongLink, GameState::Playing, true},
         {"stuck with swaps left", &GameManager::CantLink, GameState::Playing, true},
@@ -58,6 +57,28 @@ TEST_F(Outcomes, EndingABoardStoresNothingUntilThePlayerChooses) {
         EXPECT_EQ(play_.Game().isPlaying, c.isPlaying);
         EXPECT_TRUE(Stored().empty());
     }
+}
+
+// Saved before the panel and its advert come up, in one transaction; next then only
+// moves on, so a reset made in between is not undone by the level won before it.
+TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
+    int saves = 0;
+    play_.Store().OnSaved([&] { ++saves; });
+    play_.Game().Success();
+    play_.Frames(1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumReach", 3},
+                                                    {"Classic MediumCurrentScore", 70},
+                                                    {"Classic MediumHighScore", 70},
+                                                    {"Classic MediumHINT", 3},
+                                                    {"Classic MediumSWAP", 4}}));
+    play_.Step(1.5);
+    EXPECT_EQ(saves, 1) << "nothing more until the player chooses";
+    GlobalValue::DeleteAll();
+    play_.Game().Next();
+    EXPECT_EQ(Stored(),
+              (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
+    play_.Store().OnSaved(nullptr);
 }
 
 TEST_F(Outcomes, AClearedBoardQuietsTheMusic) {
