@@ -1,7 +1,7 @@
 #!/bin/bash
 # The web libraries' recipes on a fake library in a private prefix: a compiler that fails
-# leaves neither stamp nor library, a build that runs through stamps the library, and a
-# changed recipe makes it stale again.
+# leaves neither stamp nor library, a build that runs through stamps the library, a newer
+# source or a changed recipe makes it stale, and a failed rebuild takes the old stamp away.
 # usage: install_web_deps_test.sh SCRIPTS_DIR
 scripts=$1
 work=$(mktemp -d)
@@ -51,6 +51,13 @@ current fake || fail "a library just built is not current"
 offered_version() { echo 1.0-2; }
 current fake && fail "a newer source on the mirror leaves the library current"
 offered_version() { echo 1.0-1; }
-build_fake() { "$compiler" -O2 -c f.c -o f.o && ar rcs "$prefix/lib/libfake.a" f.o; }
+build_fake() {
+  "$compiler" -O2 -c f.c -o f.o
+  install -D -m 644 f.c "$prefix/include/fake.h"
+}
 current fake && fail "a changed recipe leaves the library current"
+
+compiler="$work/bin/broken-cc"
+build
+[ -e "$prefix/stamps/fake" ] && fail "a failed rebuild kept the old stamp"
 echo "install-web-deps ok"
