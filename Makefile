@@ -1,5 +1,8 @@
-# Thin wrapper over CMake. `make run` starts the game, `make test` runs every test.
-BUILD ?= build
+# Thin wrapper over CMake's presets (CMakePresets.json). `make run` starts the game, `make test`
+# runs every test; PRESET=ci, PRESET=asan choose another configuration of the same targets,
+# each in its own folder (dev in build/, the others in build-<preset>/).
+PRESET ?= dev
+BUILD := $(if $(filter dev,$(PRESET)),build,build-$(PRESET))
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -9,18 +12,19 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset $(PRESET) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 # Only the game itself: the tests, benchmarks and tools wait for `make build`.
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target onet
 	./$(BUILD)/onet $(ARGS)
 
+# LABEL=store runs one part (the labels are the folders of tests/).
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) $(if $(LABEL),-L $(LABEL))
 
 bench: build
 	./$(BUILD)/onet_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
@@ -30,11 +34,12 @@ balance: build
 	@bash scripts/balance $(BUILD) $(JOBS)
 
 asan-test:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DONET_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test PRESET=asan
 
-# The browser build into build-web/, served on this machine for a local browser.
+# The browser build into build-web/, served on this machine for a local browser; its icons
+# are drawn by the native build of PRESET.
 web: deps
-	@JOBS=$(JOBS) BUILD=$(BUILD) bash scripts/build-web
+	@JOBS=$(JOBS) PRESET=$(PRESET) BUILD=$(BUILD) bash scripts/build-web
 
 PORT ?= 8080
 HOST ?= 127.0.0.1
@@ -51,4 +56,4 @@ fuzz: deps
 	@bash scripts/fuzz
 
 clean:
-	rm -rf build build-asan build-release build-web build-fuzz
+	rm -rf build build-ci build-asan build-release build-web build-fuzz

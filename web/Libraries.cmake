@@ -5,11 +5,12 @@ set(ONET_WEB_DEPS "$ENV{ONET_WEB_DEPS}" CACHE PATH "Where the web build's librar
 if(NOT ONET_WEB_DEPS)
   message(FATAL_ERROR "set ONET_WEB_DEPS to the folder scripts/install-web-deps built")
 endif()
-foreach(stamp zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3)
-  if(NOT EXISTS "${ONET_WEB_DEPS}/stamps/${stamp}")
-    message(FATAL_ERROR "${ONET_WEB_DEPS} lacks ${stamp}: run scripts/install-web-deps")
-  endif()
-endforeach()
+# The script keeps the one list of libraries and knows when each is out of date.
+execute_process(COMMAND env ONET_WEB_DEPS=${ONET_WEB_DEPS} bash ${CMAKE_SOURCE_DIR}/scripts/install-web-deps --check
+  RESULT_VARIABLE deps_incomplete ERROR_VARIABLE deps_report)
+if(deps_incomplete)
+  message(FATAL_ERROR "${deps_report}")
+endif()
 
 # In the page's file system the assets sit at the root.
 set(ONET_ASSETS_DIR /assets)
