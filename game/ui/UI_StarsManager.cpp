@@ -59,6 +59,8 @@ void UI_StarsManager::CheckStar() {
         if (GameManager* gm = GameManager::Instance) {
             gm->SwapLeft += swapRewardIf3Stars;
             gm->HintLeft += hintsRewardIf3Stars;
+            swapsGranted_ = swapRewardIf3Stars;
+            hintsGranted_ = hintsRewardIf3Stars;
         }
         numberStar_ = 3;
     } else if (percent >= 0.65f) {
