@@ -108,6 +108,8 @@ void GameManager::WrongLink() {
 }
 
 void GameManager::CantLink() {
+    // Two links in quick succession leave two checks; a game already over ends only once.
+    if (GameEnded()) return;
     if (SwapLeft >= 1) {
         if (MenuManager::Instance) MenuManager::Instance->ShowCantLinkBoard();
         return;
@@ -133,6 +135,7 @@ void GameManager::EndStuckGame() {
 }
 
 void GameManager::OutOfTime() {
+    if (GameEnded()) return;
     isPlaying = false;
     State = GameState::GameOver;
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();

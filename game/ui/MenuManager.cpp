@@ -119,10 +119,10 @@ void MenuManager::ShowNoPairsLeft() {
     ShowRunOutOfSwap();
 }
 
+// The game-over notification that follows asks for the ending's one interstitial.
 void MenuManager::ShowRunOutOfTime() {
     StartRoutine(DelayShowRunOutOfTime());
     AskBanner();
-    AskInterstitial();
 }
 
 void MenuManager::ShowVideoAdsPanel() {
