@@ -131,6 +131,10 @@ void MenuManager::ShowVideoAdsPanel() {
 void MenuManager::ShowVideoAdsHints() {
     Show(GUI_VideoAdsHints, true);
 }
+void MenuManager::CloseVideoOffers() {
+    Show(GUI_VideoAdsLives, false);
+    Show(GUI_VideoAdsHints, false);
+}
 
 void MenuManager::PlayGame() {
     Click();

@@ -42,6 +42,8 @@ public:
     void ShowRunOutOfTime();
     void ShowVideoAdsPanel();
     void ShowVideoAdsHints();
+    // A watched video paid out: its offer has done its work.
+    void CloseVideoOffers();
 
     void PlayGame();
     void Restart();

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ads/PlexaController.h"
+#include "game/ads/VidroAds.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
 #include "tests/fixtures/TestGame.h"
 
@@ -135,6 +137,44 @@ TEST_F(PanelManager, TheVideoOffersShowAtOnce) {
     EXPECT_TRUE(Menu().GUI_VideoAdsLives->ActiveSelf());
     Menu().ShowVideoAdsHints();
     EXPECT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
+}
+
+// A watched video's payout takes its offer away and play resumes: the clock never runs behind it.
+TEST_F(PanelManager, AVideoPayoutClosesItsOfferAndThePlayResumes) {
+    struct Case {
+        const char* what;
+        int GameManager::*count;
+        void (GUI_UI::*button)();
+        engine::Object* MenuManager::*offer;
+        const char* watch;
+    };
+    const Case cases[] = {
+        {"hints", &GameManager::HintLeft, &GUI_UI::Hint, &MenuManager::GUI_VideoAdsHints,
+         "WatchVideoHints"},
+        {"swaps", &GameManager::SwapLeft, &GUI_UI::Swap, &MenuManager::GUI_VideoAdsLives,
+         "WatchVideoSwap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_.LoadMode("ClassicEasy");
+        StartPlaying();
+        GameManager& gm = play_.Game();
+        gm.*c.count = 0;
+        (GUI_UI::instance->*c.button)();
+        engine::Object* offer = Menu().*c.offer;
+        ASSERT_TRUE(offer->ActiveSelf());
+        ASSERT_FALSE(gm.isPlaying);
+        auto* watch = offer->GetComponentInChildren<VidroAds>();
+        ASSERT_NE(watch, nullptr);
+        ASSERT_EQ(watch->GetObject()->Name(), c.watch);
+        watch->FinishVideoADS();
+        EXPECT_EQ(gm.*c.count, 1);
+        const float before = gm.time;
+        play_.Step(2);
+        EXPECT_FALSE(offer->ActiveSelf());
+        EXPECT_TRUE(gm.isPlaying);
+        EXPECT_GT(gm.time, before);
+    }
 }
 
 TEST_F(PanelManager, PauseIsAToggleOnTheRunningClock) {
