@@ -74,6 +74,9 @@ void GameManager::StartGame() {
 
 void GameManager::Pause() {
     if (GameEnded()) return;
+    // The clock stopped for a panel other than the pause panel (a video offer): the pause
+    // toggle must not start it behind that panel.
+    if (!isPlaying && State != GameState::Pause) return;
     State = GameState::Pause;
     Broadcast([](IListener& l) { l.IPause(); });
 }

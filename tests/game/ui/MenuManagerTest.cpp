@@ -188,13 +188,23 @@ TEST_F(PanelManager, PauseIsAToggleOnTheRunningClock) {
     EXPECT_FALSE(Menu().GUI_Pause->ActiveSelf());
     EXPECT_TRUE(gm.isPlaying);
     EXPECT_EQ(gm.State, GameState::Playing);
+}
 
-    // With the clock stopped for another reason (a video offer open), pause resumes instead.
-    gm.isPlaying = false;
-    Menu().Pause();
-    EXPECT_FALSE(Menu().GUI_Pause->ActiveSelf());
-    EXPECT_TRUE(gm.isPlaying);
-    EXPECT_EQ(gm.State, GameState::Playing);
+// The pause key (a phone's back key) while a video offer has stopped the clock: nothing starts it.
+TEST_F(PanelManager, PauseBehindAVideoOfferLeavesTheClockStopped) {
+    StartPlaying();
+    GameManager& gm = play_.Game();
+    gm.HintLeft = 0;
+    GUI_UI::instance->Hint();
+    ASSERT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
+    const float before = gm.time;
+    for (int press = 0; press < 2; ++press) {
+        gm.Pause();
+        play_.Step(1);
+        EXPECT_FALSE(gm.isPlaying) << "press " << press;
+        EXPECT_FLOAT_EQ(gm.time, before);
+        EXPECT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
+    }
 }
 
 TEST_F(PanelManager, MusicAndSoundSwitchesFlipTheirButtonsAndVolumes) {
