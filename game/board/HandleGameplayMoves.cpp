@@ -16,6 +16,7 @@
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/OnetItem.h"
+#include "game/ui/MenuManager.h"
 
 namespace onet {
 namespace {
@@ -135,7 +136,13 @@ void HandleGameplay::CheckAvailableItems() {
 
 engine::Routine HandleGameplay::CheckAvailableItemCo() {
     co_await engine::Seconds(1.0);
-    if (onetItems.empty() || !GameManager::Instance) co_return;
+    // Behind a panel that waits for the player (an offer, the pause panel) the check waits too;
+    // once the game is over there is nothing left to check.
+    while (GameManager::Instance && !GameManager::Instance->GameEnded() && MenuManager::Instance &&
+           MenuManager::Instance->BoardCovered())
+        co_await engine::Seconds(0);
+    if (onetItems.empty() || !GameManager::Instance || GameManager::Instance->GameEnded())
+        co_return;
     if (!AnyPictureTwice(onetItems))
         GameManager::Instance->NoPairsLeft();
     else if (!AnyMoveLeft())

@@ -5,6 +5,7 @@
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GUI_UI.h"
 
 namespace onet {
 
@@ -131,6 +132,14 @@ void MenuManager::ShowVideoAdsPanel() {
 void MenuManager::ShowVideoAdsHints() {
     Show(GUI_VideoAdsHints, true);
 }
+bool MenuManager::BoardCovered() const {
+    engine::Object* timeOffer = GUI_UI::instance ? GUI_UI::instance->AddTimeMenu : nullptr;
+    for (engine::Object* panel :
+         {GUI_Pause, GUI_CantLinkItems, GUI_VideoAdsLives, GUI_VideoAdsHints, timeOffer})
+        if (panel && panel->ActiveInHierarchy()) return true;
+    return false;
+}
+
 void MenuManager::CloseVideoOffers() {
     Show(GUI_VideoAdsLives, false);
     Show(GUI_VideoAdsHints, false);
