@@ -147,6 +147,7 @@ void GameManager::OutOfTime() {
 }
 
 void GameManager::SaveLevel() {
+    if (progressCleared_) return;
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(GameMode, CurrentLevel + 1);
     } else {
@@ -155,14 +156,12 @@ void GameManager::SaveLevel() {
     }
     GlobalValue::CurrentScore(GameMode, Score);
     if (Score >= BestScore) GlobalValue::HighScore(GameMode, Score);
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    StoreCounts();
 }
 
 void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    StoreCounts();
     StartRoutine(LoadHome());
 }
 
@@ -172,9 +171,22 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
+    StoreCounts();
+    StartRoutine(LoadRestart());
+}
+
+void GameManager::StoreCounts() {
+    if (progressCleared_) return;
     GlobalValue::HINT(GameMode, HintLeft);
     GlobalValue::SWAP(GameMode, SwapLeft);
-    StartRoutine(LoadRestart());
+}
+
+void GameManager::AbandonAfterReset() {
+    progressCleared_ = true;
+    isPlaying = false;
+    if (MenuManager::Instance && MenuManager::Instance->Loading)
+        MenuManager::Instance->Loading->SetActive(true);
+    StartRoutine(LoadHome());
 }
 
 void GameManager::DeleteAll() {

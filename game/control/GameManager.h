@@ -60,6 +60,9 @@ public:
     void Next();
     void Restart();
     void DeleteAll();
+    // Every stored mode was just cleared under this game: its level, score and counts must not
+    // be written back, so the game is given up and the home screen loaded.
+    void AbandonAfterReset();
     // Scores one resolved tile (5 + 5 × Combo) and floats the points at the tile.
     void ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color);
 
@@ -77,12 +80,15 @@ private:
     template <class F>
     void Broadcast(F notify);
     void SaveLevel();
+    // The hints and swaps left, under the mode's name; nothing once the progress was cleared.
+    void StoreCounts();
     void EndStuckGame();
     engine::Routine LoadHome();
     engine::Routine LoadRestart();
 
     std::vector<engine::Handle<engine::Component>> listeners;
     bool lostToWrongPick_ = false;
+    bool progressCleared_ = false;
 };
 
 }  // namespace onet

@@ -8,6 +8,7 @@
 #include "game/home/Reset.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/MenuManager.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {
@@ -114,7 +115,7 @@ TEST_F(PauseMenuTest, WithoutAnAdControllerTheFacesStillSwitch) {
     EXPECT_TRUE(menu->pausePanel->ActiveSelf());
 }
 
-TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
+TEST_F(PauseMenuTest, ResetClearsTheStoreAndGivesUpTheGameInProgress) {
     auto managers = Make("Managers");
     auto* sound = managers->AddComponent<SoundManager>();
     sound->soundClick = {"soundClick"};
@@ -140,7 +141,34 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     EXPECT_EQ(gm->Score, 120);
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_EQ(GlobalValue::gameMode, GameMode::Explosion);
-    EXPECT_FALSE(World().HasPendingLoad()) << "no scene is reloaded";
+    EXPECT_FALSE(gm->isPlaying) << "the game in progress is given up for the home screen";
+}
+
+// Reset from the pause panel at level 5, then the level won and NEXT pressed: nothing of the
+// old progress comes back.
+TEST(ResetDuringPlay, TheLevelInProgressWritesNothingBack) {
+    testing::TestGame play;
+    ASSERT_TRUE(play.StartSession());
+    play.Store().SetInt("Classic EasyReach", 5);
+    play.Store().SetInt("Classic EasyCurrentScore", 410);
+    play.LoadMode("ClassicEasy");
+    play.Step(3);
+    MenuManager::Instance->PlayGame();
+    ASSERT_EQ(play.Game().CurrentLevel, 5);
+    MenuManager::Instance->Pause();
+    auto* reset = play.World().FindObjectOfType<Reset>();
+    ASSERT_NE(reset, nullptr);
+    reset->AskReset();
+    reset->ResetAll();
+    MenuManager::Instance->Pause();
+    play.Game().Success();
+    play.Step(2);
+    MenuManager::Instance->Next();
+    play.Step(6);
+    for (const char* key :
+         {"Classic EasyReach", "Classic EasyCurrentScore", "Classic EasyHINT", "Classic EasySWAP"})
+        EXPECT_EQ(play.Store().GetInt(key, -1), -1) << key;
+    EXPECT_EQ(play.World().ActiveSceneName(), "Home");
 }
 
 // One tap only asks; the confirm clears and says so for a while; cancel clears nothing.
