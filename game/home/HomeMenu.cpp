@@ -30,6 +30,8 @@ void HomeMenu::Describe(engine::Schema<HomeMenu>& s) {
         .Field("Loading", &HomeMenu::Loading)
         .Field("faceBookLink", &HomeMenu::faceBookLink)
         .Field("twitterLink", &HomeMenu::twitterLink)
+        .Field("faceBookButton", &HomeMenu::faceBookButton)
+        .Field("twitterButton", &HomeMenu::twitterButton)
         .Field("Sound", &HomeMenu::Sound)
         .Field("soundOff", &HomeMenu::soundOff)
         .Field("soundOn", &HomeMenu::soundOn)
@@ -76,6 +78,9 @@ void HomeMenu::Start() {
         SoundManager::SetMusicVolume(0);
     }
     ShowSprite(Sound, GlobalValue::isSound ? soundOn : soundOff);
+    // A button that would open nothing is not offered.
+    Show(faceBookButton, engine::IsWebLink(faceBookLink));
+    Show(twitterButton, engine::IsWebLink(twitterLink));
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
     const std::string number = engine::AppVersion();
     if (version) version->text = "v" + number;
