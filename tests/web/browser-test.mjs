@@ -113,10 +113,10 @@ const context = await browser.newContext({
 const page = await context.newPage();
 const pageErrors = [];
 page.on('pageerror', (e) => pageErrors.push(String(e)));
-// The game's own log lines seen in the console; the page's own notices start with "onet:".
+// Lines the game logs on every board, seen in the console.
 const gameConsoleLines = [];
 page.on('console', (m) => {
-  if (m.type() !== 'error' && !m.text().startsWith('onet:')) gameConsoleLines.push(m.text());
+  if (/mixedListOnet size|Aspect Ratio|event received/.test(m.text())) gameConsoleLines.push(m.text());
 });
 
 test.after(async () => {
