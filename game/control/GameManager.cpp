@@ -210,13 +210,17 @@ void GameManager::ShowFloatingText(const std::string* text, engine::Vec2 positon
     Score += points;
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
     const std::string gained = std::to_string(points);
-    std::string shown = text ? *text : "+" + gained;
+    ShowBoardMessage(text ? *text : "+" + gained, positon, color);
+}
+
+void GameManager::ShowBoardMessage(const std::string& text, engine::Vec2 position,
+                                   engine::Color color) {
     if (!FloatingText.IsSet()) return;
     engine::Object* parent = menuManager ? menuManager->GetObject() : nullptr;
     engine::Object* copy = engine::Instantiate(*GetWorld(), FloatingText, parent);
     if (!copy) return;
-    copy->SetWorldPosition({positon.x, positon.y, 0});
-    if (auto* label = copy->GetComponent<onet::FloatingText>()) label->SetText(shown, color);
+    copy->SetWorldPosition({position.x, position.y, 0});
+    if (auto* label = copy->GetComponent<onet::FloatingText>()) label->SetText(text, color);
 }
 
 }  // namespace onet

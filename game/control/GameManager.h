@@ -65,6 +65,8 @@ public:
     void AbandonAfterReset();
     // Scores one resolved tile (5 + 5 × Combo) and floats the points at the tile.
     void ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color);
+    // Floats a short text at a place on the board, as the points do, without scoring.
+    void ShowBoardMessage(const std::string& text, engine::Vec2 position, engine::Color color);
 
     // The listeners told of the last StartGame, in the order gathered. A tile destroyed
     // since then stays in the list as an empty handle and is skipped.
