@@ -125,6 +125,7 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndGivesUpTheGameInProgress) {
     Frame();
     gm->GameMode = "Classic Easy";
     gm->SwapLeft = 4, gm->HintLeft = 2, gm->Score = 120;
+    gm->State = GameState::Playing, gm->isPlaying = true;
     GlobalValue::isMusic = false;
     GlobalValue::Mode(GameMode::Explosion);
     Store().SetInt("Classic EasyReach", 3);
