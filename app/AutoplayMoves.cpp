@@ -24,7 +24,7 @@ int LinksOwed(const OnetItem& tile) {
 }  // namespace
 
 bool Links(HandleGameplay& board, const PairMove& move) {
-    if (board.distance2items <= 0 || move.first == move.second || move.first->ID != move.second->ID)
+    if (board.Pitch() <= 0 || move.first == move.second || move.first->ID != move.second->ID)
         return false;
     SearchScratch scratch;
     // As the second tap runs it: from the second tile to the waiting one.

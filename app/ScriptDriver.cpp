@@ -1,12 +1,13 @@
 #include "app/ScriptDriver.h"
 
-#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 
 #include "app/AdsCommands.h"
 #include "app/GameSession.h"
+#include "app/LayoutCommand.h"
 #include "app/ScriptArgs.h"
 #include "app/StateDump.h"
 #include "engine/ui/Button.h"
@@ -199,80 +200,11 @@ Json ScriptDriver::Load(const Json& c) {
 Json ScriptDriver::Layout(const Json& c) {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board) return Fail("no board on this screen");
-    if (!c.contains("ids") || !c["ids"].is_array()) return Fail("\"ids\" must be a list of rows");
-    const Json& ids = c["ids"];
-    int rows = board->Rows(), cols = board->Columns();
-    if (static_cast<int>(ids.size()) != rows)
-        return Fail("the board has " + std::to_string(rows) + " rows, \"ids\" has " +
-                    std::to_string(ids.size()));
-    std::vector<std::vector<int>> table;
-    bool removes = false;
-    for (int r = 0; r < rows; ++r) {
-        const Json& row = ids[r];
-        if (!row.is_array() || static_cast<int>(row.size()) != cols)
-            return Fail("row " + std::to_string(r) + " must list " + std::to_string(cols) +
-                        " pictures");
-        std::vector<int> line;
-        for (auto& v : row) {
-            auto id = args::WholeValue(v, -1, INT_MAX);
-            if (!id)
-                return Fail("row " + std::to_string(r) + ": pictures are whole numbers from 0 to " +
-                            std::to_string(INT_MAX) + ", or -1 for no tile");
-            line.push_back(static_cast<int>(*id));
-            removes = removes || *id == -1;
-        }
-        table.push_back(line);
-    }
-    if (removes && !board->LayoutFrozen())
-        return Fail(
-            "tiles can only be taken off once the board has frozen its layout (one second after it "
-            "starts)");
-    auto readCells = [&](const char* key, std::vector<std::pair<int, int>>& out) -> std::string {
-        if (!c.contains(key)) return {};
-        if (!c[key].is_array()) return std::string("\"") + key + "\" must be a list of [row, col]";
-        for (auto& rc : c[key]) {
-            if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() ||
-                !rc[1].is_number_integer())
-                return std::string("\"") + key + "\" entries are [row, col]";
-            auto r = args::WholeValue(rc[0], 0, rows - 1), k = args::WholeValue(rc[1], 0, cols - 1);
-            if (!r || !k) return std::string("\"") + key + "\": no cell " + rc.dump();
-            out.push_back({static_cast<int>(*r), static_cast<int>(*k)});
-        }
-        return {};
-    };
-    std::vector<std::pair<int, int>> locked, explosion;
-    if (auto e = readCells("locked", locked); !e.empty()) return Fail(e);
-    if (auto e = readCells("explosion", explosion); !e.empty()) return Fail(e);
-
-    // Which tile stands in which cell now, looked up before any tile moves or goes.
-    std::vector<OnetItem*> grid(static_cast<size_t>(rows * cols), nullptr);
-    for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < cols; ++k) {
-            OnetItem* t = board->TileAt(r, k);
-            if (table[r][k] >= 0 && !t)
-                return Fail("no tile in play at row " + std::to_string(r) + ", col " +
-                            std::to_string(k));
-            grid[static_cast<size_t>(r * cols + k)] = t;
-        }
-    auto has = [](const std::vector<std::pair<int, int>>& cells, int r, int k) {
-        return std::find(cells.begin(), cells.end(), std::make_pair(r, k)) != cells.end();
-    };
-    const auto& sprites = board->itemSprites;
-    for (int r = 0; r < rows; ++r) {
-        for (int k = 0; k < cols; ++k) {
-            OnetItem* t = grid[static_cast<size_t>(r * cols + k)];
-            if (!t) continue;
-            int id = table[r][k];
-            if (id < 0) {
-                board->TakeOff(t);
-                continue;
-            }
-            engine::Sprite sprite = sprites.empty()
-                                        ? engine::Sprite{}
-                                        : sprites[static_cast<size_t>(id) % sprites.size()];
-            t->Init(sprite, id, has(locked, r, k), has(explosion, r, k));
-        }
-    }
+    std::string error;
+    const std::optional<BoardLayout> layout =
+        ParseLayout(c, board->Rows(), board->Columns(), error);
+    if (!layout) return Fail(error);
+    if (error = ApplyLayout(*board, *layout); !error.empty()) return Fail(error);
     session_.World().FlushDestroyed();
     return {{"ok", true}};
 }

@@ -94,9 +94,9 @@ Json DumpBoard(const engine::World& world, HandleGameplay& board) {
     if (board.hint1 && board.hint2) hint = Json::array({board.hint1->index, board.hint2->index});
     return {{"rows", board.Rows()},
             {"cols", board.Columns()},
-            {"pitch", board.distance2items},
-            {"minPoint", Point(board.minPoint)},
-            {"maxPoint", Point(board.maxPoint)},
+            {"pitch", board.Pitch()},
+            {"minPoint", Point(board.MinPoint())},
+            {"maxPoint", Point(board.MaxPoint())},
             {"mode", engine::EnumName(board.Mode)},
             {"gravity", engine::EnumName(board._ArcadeGravityDirection)},
             {"startItem", start ? Json(start->index) : Json(nullptr)},

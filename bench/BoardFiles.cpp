@@ -116,8 +116,8 @@ std::string FixedPosition::SetUp(const BoardFile& file) {
 }
 
 std::string FixedPosition::StepUntilFrozen() {
-    while (board_->distance2items <= 0 && world_->Time() < kFreezeBy) world_->Step(kFrame);
-    if (board_->distance2items <= 0) return "the board never measured its pitch";
+    while (board_->Pitch() <= 0 && world_->Time() < kFreezeBy) world_->Step(kFrame);
+    if (board_->Pitch() <= 0) return "the board never measured its pitch";
     return {};
 }
 

@@ -197,6 +197,22 @@ Vec3 Object::WorldPosition() const {
     return p;
 }
 
+Vec2 Object::PointToWorld(Vec2 p) const {
+    for (const Object* o = this; o; o = o->parent_) {
+        Vec3 s = o->localScale_;
+        Vec3 op = o->LocalPosition();
+        p = {op.x + p.x * s.x, op.y + p.y * s.y};
+    }
+    return p;
+}
+
+Vec2 Object::PointFromWorld(Vec2 p) const {
+    if (parent_) p = parent_->PointFromWorld(p);
+    auto safe = [](float v) { return v == 0 ? 1.0f : v; };
+    Vec3 op = LocalPosition();
+    return {(p.x - op.x) / safe(localScale_.x), (p.y - op.y) / safe(localScale_.y)};
+}
+
 void Object::SetWorldPosition(Vec3 p) {
     if (!parent_) {
         SetLocalPosition(p);

@@ -98,6 +98,10 @@ public:
     void SetWorldPosition(Vec3 p);
     // Product of the scales of this object and its ancestors.
     Vec2 WorldScale() const;
+    // A point in this object's own space (where its children stand) in world units, and back.
+    // A child's world position is exactly its local position taken to the world this way.
+    Vec2 PointToWorld(Vec2 local) const;
+    Vec2 PointFromWorld(Vec2 world) const;
 
     // Layout rectangle (widgets only).
     bool HasRect() const { return hasRect_; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/tiles/OnetItem.h"
+#include "game/ui/HudPanel.h"
 
 namespace onet {
 namespace {
@@ -31,10 +32,13 @@ engine::WorldRect Span(float left, float right, float top, float bottom) {
 engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board) {
     engine::WorldRect own = engine::WorldRectOf(board, false);
     float top = Top(own), bottom = Bottom(own);
-    if (const engine::Object* popUp = world.Find("PopUp"))
-        top = std::min(top, Bottom(engine::WorldRectOf(*popUp, false)) - kGap);
-    if (const engine::Object* bar = world.Find("BottomBar"))
-        bottom = std::max(bottom, Top(engine::WorldRectOf(*bar, false)) + kGap);
+    for (HudPanel* panel : world.FindObjectsOfType<HudPanel>()) {
+        const engine::WorldRect r = panel->PlacedRect();
+        if (panel->edge == PanelEdge::Top)
+            top = std::min(top, Bottom(r) - kGap);
+        else
+            bottom = std::max(bottom, Top(r) + kGap);
+    }
     return Span(Left(own), Right(own), top, std::min(top, bottom));
 }
 

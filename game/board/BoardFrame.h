@@ -11,8 +11,8 @@ namespace onet {
 
 class OnetItem;
 
-// The board's rectangle, less what the display's top panel ("PopUp") and bottom bar
-// ("BottomBar") cover, with a small gap to each; world units.
+// The board's rectangle, less what the display's panels at the top and bottom cover (each
+// placed for the current screen first), with a small gap to each; world units.
 engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board);
 
 // The smallest rectangle holding every one of the tiles, in world units; empty without tiles.

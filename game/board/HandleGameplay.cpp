@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayout.h"
 #include "game/board/BoardFrame.h"
 #include "game/board/BoardRules.h"
+#include "game/board/ScreenShapes.h"
 #include "game/control/GameManager.h"
 #include "game/tiles/Moving.h"
 #include "game/tiles/OnetItem.h"
@@ -124,44 +125,14 @@ void HandleGameplay::Start() {
 }
 
 namespace {
-// One shape of screen in the board's table, tried from the tallest down: the first row
-// whose test holds applies. Taller screens keep the board's own settings; wider ones get
-// smaller cells and, from 2:3 on, two more columns.
-struct ScreenShape {
-    double above;  // the screen's height / width must be strictly greater
-    const char* label;
-    float popUpY;    // 0: the top panel stays where the display put it
-    float cellSize;  // for 16 rows; 0: the board's own
-    bool moreColumns;
-};
-constexpr ScreenShape kScreenShapes[] = {
-    {2.3, "9:21", 0, 0, false},     {2.201, "9:20", 0, 0, false},     {2.101, "9:19", 0, 0, false},
-    {1.901, "9:18", 0, 0, false},   {1.801, "9:17", 0, 0, false},     {1.701, "9:16", 0, 0, false},
-    {1.601, "3:5", 625, 77, false}, {1.501, "10:16", 600, 73, false}, {1.401, "2:3", 560, 65, true},
-    {1.301, "3:4", 495, 60, true},
-};
-
-float ScreenRatio(const engine::World& w) {
-    return static_cast<float>(w.ScreenHeight()) / static_cast<float>(w.ScreenWidth());
-}
-
 // A world rectangle in the units of the board's own space, and back.
 engine::WorldRect InBoardUnits(const engine::Object& board, const engine::WorldRect& r) {
-    const engine::Vec2 at = board.WorldPosition().XY(), scale = board.WorldScale();
-    return {{(r.center.x - at.x) / scale.x, (r.center.y - at.y) / scale.y},
-            {r.size.x / scale.x, r.size.y / scale.y}};
+    const engine::Vec2 scale = board.WorldScale();
+    return {board.PointFromWorld(r.center), {r.size.x / scale.x, r.size.y / scale.y}};
 }
 engine::WorldRect InWorldUnits(const engine::Object& board, const engine::WorldRect& r) {
-    const engine::Vec2 at = board.WorldPosition().XY(), scale = board.WorldScale();
-    return {{at.x + r.center.x * scale.x, at.y + r.center.y * scale.y},
-            {r.size.x * scale.x, r.size.y * scale.y}};
-}
-
-// The row a screen of this ratio takes; null when none holds.
-const ScreenShape* ShapeFor(float ratio) {
-    for (const ScreenShape& shape : kScreenShapes)
-        if (static_cast<double>(ratio) > shape.above) return &shape;
-    return nullptr;
+    const engine::Vec2 scale = board.WorldScale();
+    return {board.PointToWorld(r.center), {r.size.x * scale.x, r.size.y * scale.y}};
 }
 }  // namespace
 
@@ -171,32 +142,8 @@ void HandleGameplay::CheckRatioScreen() {
     const ScreenShape* shape = ShapeFor(ratio);
     if (!shape) return;
     engine::Log(shape->label);
-    if (shape->popUpY != 0) PlacePopUp(shape->popUpY);
     if (shape->cellSize != 0) SetSizeItemPortrait(shape->cellSize);
     if (shape->moreColumns) SetColumnItem();
-}
-
-void HandleGameplay::PlacePopUp(float y) {
-    engine::Object* popUp = GetWorld()->Find("PopUp");
-    if (!popUp) return;
-    if (!popUpKnown_) {
-        popUpAt_ = popUp->Rect().anchoredPosition;
-        popUpScale_ = popUp->LocalScale();
-        popUpKnown_ = true;
-    }
-    if (y != 0) {
-        SettingPopUp(y, 1);
-    } else {
-        popUp->SetAnchoredPosition(popUpAt_);
-        popUp->SetLocalScale(popUpScale_);
-    }
-}
-
-void HandleGameplay::SettingPopUp(float y, float sizePopUP) {
-    engine::Object* popUp = GetWorld()->Find("PopUp");
-    if (!popUp) return;
-    popUp->SetAnchoredPosition({0, y});
-    popUp->SetLocalScale({sizePopUP, sizePopUP, 1});
 }
 
 void HandleGameplay::SetSizeItemPortrait(float size) {
@@ -252,8 +199,45 @@ void HandleGameplay::BuildGrid() {
     builtBlock_ = InBoardUnits(board, block);
     FitBlockToFrame(board, block, BoardFrame(*GetWorld(), board));
     for (size_t k = 0; k < tiles.size(); ++k) tiles[k]->index = static_cast<int>(k);
-    if (!tiles.empty()) layoutOrigin_ = tiles[0]->Centre();
-    if (tiles.size() >= 2) layoutPitch_ = engine::Distance(tiles[0]->Centre(), tiles[1]->Centre());
+    ReadCells(tiles, laidOut_);
+}
+
+void HandleGameplay::ReadCells(const std::vector<OnetItem*>& tiles, CellPoints& cells) {
+    auto at = [&](size_t k) { return tiles[k]->GetObject()->LocalPosition().XY(); };
+    if (tiles.size() >= 2) {
+        cells.pitchFrom = at(0);
+        cells.pitchTo = at(1);
+        cells.hasPitch = true;
+    }
+    if (!tiles.empty()) {
+        cells.first = at(0);
+        cells.last = at(tiles.size() - 1);
+        cells.hasCorners = true;
+    }
+}
+
+engine::Vec2 HandleGameplay::ToWorld(engine::Vec2 inBoard) const {
+    return GetObject()->PointToWorld(inBoard);
+}
+
+float HandleGameplay::Pitch() const {
+    if (!measured_.hasPitch) return 0;
+    return engine::Distance(ToWorld(measured_.pitchFrom), ToWorld(measured_.pitchTo));
+}
+
+engine::Vec2 HandleGameplay::MinPoint() const {
+    return measured_.hasCorners ? ToWorld(measured_.first) : engine::Vec2{};
+}
+
+engine::Vec2 HandleGameplay::MaxPoint() const {
+    return measured_.hasCorners ? ToWorld(measured_.last) : engine::Vec2{};
+}
+
+float HandleGameplay::CellPitch() const {
+    const float measured = Pitch();
+    if (measured > 0) return measured;
+    if (!laidOut_.hasPitch) return 0;
+    return engine::Distance(ToWorld(laidOut_.pitchFrom), ToWorld(laidOut_.pitchTo));
 }
 
 bool HandleGameplay::LayoutFrozen() const {
@@ -261,20 +245,21 @@ bool HandleGameplay::LayoutFrozen() const {
 }
 
 engine::Vec2 HandleGameplay::CellCentre(int row, int column) const {
-    float p = CellPitch();
-    engine::Vec2 origin = distance2items > 0 ? minPoint : layoutOrigin_;
-    return {origin.x + column * p, origin.y - row * p};
+    const CellPoints& cells = Cells();
+    const float p = cells.Pitch();
+    return ToWorld({cells.first.x + column * p, cells.first.y - row * p});
 }
 
 void HandleGameplay::NearestCell(engine::Vec2 point, int& row, int& column) const {
-    float p = CellPitch();
-    engine::Vec2 origin = distance2items > 0 ? minPoint : layoutOrigin_;
+    const CellPoints& cells = Cells();
+    const float p = cells.Pitch();
     if (p <= 0) {
         row = column = 0;
         return;
     }
-    row = static_cast<int>(std::lround((origin.y - point.y) / p));
-    column = static_cast<int>(std::lround((point.x - origin.x) / p));
+    const engine::Vec2 at = GetObject()->PointFromWorld(point);
+    row = static_cast<int>(std::lround((cells.first.y - at.y) / p));
+    column = static_cast<int>(std::lround((at.x - cells.first.x) / p));
 }
 
 void HandleGameplay::RandomItem() {
@@ -336,15 +321,10 @@ void HandleGameplay::RandomPosition() {
     allowShowup = true;
 }
 
+// The corner cells are read again when play starts; knowing them now keeps the first move
+// check inside the ring.
 void HandleGameplay::MeasureGeometry() {
-    if (onetItems.size() >= 2)
-        distance2items = engine::Distance(onetItems[0]->Centre(), onetItems[1]->Centre());
-    // The corner cells are recorded again when play starts; knowing them now keeps
-    // the first move check inside the ring.
-    if (!onetItems.empty()) {
-        minPoint = onetItems.front()->Centre();
-        maxPoint = onetItems.back()->Centre();
-    }
+    ReadCells(onetItems, measured_);
 }
 
 engine::Routine HandleGameplay::disable() {
@@ -368,32 +348,23 @@ void HandleGameplay::SpawnEmptyObject() {
 }
 
 // The board goes back to where its grid was built and is fitted again, so a screen that
-// grows back gives the board back its room. Everything the board measured in world units
-// moves with it, as the tiles do.
+// grows back gives the board back its room. Its cells are in its own units and move with it,
+// as the tiles do.
 void HandleGameplay::FollowScreen() {
-    const ScreenShape* shape = ShapeFor(ScreenRatio(*GetWorld()));
-    PlacePopUp(shape ? shape->popUpY : 0);
     engine::Object& board = *GetObject();
-    const engine::Vec2 wasAt = board.WorldPosition().XY(), wasScale = board.WorldScale();
+    // A falling tile keeps falling towards its cell: its aim, held in the board's units
+    // across the move.
+    std::vector<std::pair<Moving*, engine::Vec2>> falling;
+    for (OnetItem* tile : onetItems) {
+        Moving* moving = tile->GetObject()->GetComponent<Moving>();
+        if (moving && moving->IsEnabled())
+            falling.emplace_back(moving, board.PointFromWorld(moving->targetPos.XY()));
+    }
     board.SetLocalScale(builtScale_);
     board.SetAnchoredPosition(builtAt_);
     FitBlockToFrame(board, InWorldUnits(board, builtBlock_), BoardFrame(*GetWorld(), board));
-
-    const engine::Vec2 at = board.WorldPosition().XY(), nowScale = board.WorldScale();
-    const engine::Vec2 ratio{nowScale.x / wasScale.x, nowScale.y / wasScale.y};
-    auto follow = [&](engine::Vec2 p) {
-        return engine::Vec2{at.x + (p.x - wasAt.x) * ratio.x, at.y + (p.y - wasAt.y) * ratio.y};
-    };
-    minPoint = follow(minPoint);
-    maxPoint = follow(maxPoint);
-    layoutOrigin_ = follow(layoutOrigin_);
-    distance2items *= ratio.x;
-    layoutPitch_ *= ratio.x;
-    // A falling tile keeps falling towards its cell.
-    for (OnetItem* tile : onetItems) {
-        Moving* moving = tile->GetObject()->GetComponent<Moving>();
-        if (!moving || !moving->IsEnabled()) continue;
-        const engine::Vec2 target = follow(moving->targetPos.XY());
+    for (auto& [moving, aim] : falling) {
+        const engine::Vec2 target = board.PointToWorld(aim);
         moving->targetPos = {target.x, target.y, moving->targetPos.z};
     }
     MarkGridDirty();
@@ -481,8 +452,9 @@ void HandleGameplay::RemoveOnet(OnetItem* item) {
 void HandleGameplay::IPlay() {
     if (GameManager::Instance) GameManager::Instance->Timer = timer;
     if (!onetItems.empty()) {
-        minPoint = onetItems.front()->Centre();
-        maxPoint = onetItems.back()->Centre();
+        measured_.first = onetItems.front()->GetObject()->LocalPosition().XY();
+        measured_.last = onetItems.back()->GetObject()->LocalPosition().XY();
+        measured_.hasCorners = true;
     }
 }
 

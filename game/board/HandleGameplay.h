@@ -55,9 +55,6 @@ public:
     engine::GridLayout* gridLayout = nullptr;
     engine::Object* emptyHolder = nullptr;
     std::vector<OnetItem*> onetItems;
-    float distance2items = 0;
-    engine::Vec2 minPoint;
-    engine::Vec2 maxPoint;
     engine::Handle<OnetItem> startItem;
     std::vector<Item> listHalf;
     std::vector<Item> listFull;
@@ -82,7 +79,12 @@ public:
     engine::Vec2 CellCentre(int row, int column) const;
     // The cell a point is nearest to (outside the grid for points in the ring or beyond).
     void NearestCell(engine::Vec2 p, int& row, int& column) const;
-    float CellPitch() const { return distance2items > 0 ? distance2items : layoutPitch_; }
+    float CellPitch() const;
+    // The measured geometry in world units, as the board stands now: the pitch between cells
+    // (0 until measured) and the centres of the top-left and bottom-right cells.
+    float Pitch() const;
+    engine::Vec2 MinPoint() const;
+    engine::Vec2 MaxPoint() const;
     // The tile in play standing nearest to cell (row, column), or null.
     OnetItem* TileAt(int row, int column) const;
     // The tile in play with this index (OnetItem::index), or null.
@@ -114,7 +116,7 @@ public:
     OnetItem* LockedTileOf(int id) const;
     // The link search's view of the board: cells while every tile rests on one, rays otherwise.
     const Prober& CurrentProber();
-    BoardGeometry Geometry() const { return {distance2items, minPoint, maxPoint}; }
+    BoardGeometry Geometry() const { return {Pitch(), MinPoint(), MaxPoint()}; }
     // The board as cells, when every tile in play rests on its cell; null while tiles move.
     const CellGrid* RestingGrid();
     // Drops the kept cells so the next question reads every tile again. The board keeps its
@@ -137,11 +139,8 @@ protected:
 
 private:
     void CheckRatioScreen();
-    // Puts the display's top panel at `y`, or where the display placed it for 0.
-    void PlacePopUp(float y);
-    void SettingPopUp(float y, float sizePopUP);
-    // The screen changed size while the board is up: the top panel and the board's fit follow it,
-    // the grid, its tiles and the game's counters stay as they are.
+    // The screen changed size while the board is up: the board's fit follows it, the grid, its
+    // tiles and the game's counters stay as they are.
     void FollowScreen();
     void SetSizeItemPortrait(float size);
     void SetColumnItem();
@@ -170,8 +169,23 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
-    engine::Vec2 layoutOrigin_;
-    float layoutPitch_ = 0;
+    // Cells in the board's own units, where its tiles stand under it: only a new layout moves
+    // them, and the board's transform alone takes them to the world. The pitch is the distance
+    // from the first tile to the second; the corners are the first tile and the last.
+    struct CellPoints {
+        bool hasPitch = false, hasCorners = false;
+        engine::Vec2 pitchFrom, pitchTo;
+        engine::Vec2 first, last;
+        float Pitch() const { return hasPitch ? engine::Distance(pitchFrom, pitchTo) : 0; }
+    };
+    // Reads both from the tiles; a point with too few tiles for it keeps what it had.
+    static void ReadCells(const std::vector<OnetItem*>& tiles, CellPoints& cells);
+    // Read when the layout placed the tiles, and again once it froze.
+    CellPoints laidOut_;
+    CellPoints measured_;
+    engine::Vec2 ToWorld(engine::Vec2 inBoard) const;
+    // The cells that place rows and columns: the measured ones once they give a pitch.
+    const CellPoints& Cells() const { return Pitch() > 0 ? measured_ : laidOut_; }
     std::unique_ptr<Prober> rayProber_;
     std::unique_ptr<CellProber> cellProber_;
     CellGrid grid_;
@@ -195,10 +209,6 @@ private:
     AxisRays frameRays_;
 
     engine::ScreenWatch screen_;
-    // The top panel as the display placed it, before any screen shape moved it.
-    bool popUpKnown_ = false;
-    engine::Vec2 popUpAt_;
-    engine::Vec3 popUpScale_;
     // The board as its grid was built, before it was fitted to the screen, and the
     // block its tiles cover then, in the board's own units.
     engine::Vec2 builtAt_;

@@ -256,7 +256,8 @@ void HandleGameplay::ArcadeMode() {
 // query; while tiles move, the rays meet the boxes where they are.
 void HandleGameplay::Gravity(engine::Vec2 direction) {
     // Until the layout froze there is no pitch to fall by.
-    if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return;
+    const BoardGeometry geometry = Geometry();
+    if (geometry.pitch <= 0 || rows_ <= 0 || columns_ <= 0) return;
     // The cells first: reading them may take the tiles' positions too.
     const bool resting = RestingGrid() != nullptr;
     std::vector<engine::Vec3>& centres = frameCentres_;
@@ -279,11 +280,10 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
     std::vector<int>& aim = frameAim_;
     AxisRays& rays = frameRays_;
     if (resting)
-        AimAtRest(grid_, direction, EdgeIndex(grid_, direction, maxPoint), aim);
+        AimAtRest(grid_, direction, EdgeIndex(grid_, direction, geometry.maxPoint), aim);
     else
-        rays.Build(colliders, minPoint, distance2items, rows_, columns_);
+        rays.Build(colliders, geometry.minPoint, geometry.pitch, rows_, columns_);
 
-    const BoardGeometry geometry = Geometry();
     for (size_t k = 0; k < onetItems.size(); ++k) {
         const engine::Vec3 centre = centres[k];
         engine::Vec3 target;
@@ -299,8 +299,8 @@ void HandleGameplay::Gravity(engine::Vec2 direction) {
             else
                 hit.hit = rays.FirstHit(centre.XY(), direction, hit.centre);
             target = FallTarget(centre, hit.hit, hit.centre, direction, geometry);
-            target.x = OntoLine(target.x, minPoint.x, distance2items, 1);
-            target.y = OntoLine(target.y, minPoint.y, distance2items, -1);
+            target.x = OntoLine(target.x, geometry.minPoint.x, geometry.pitch, 1);
+            target.y = OntoLine(target.y, geometry.minPoint.y, geometry.pitch, -1);
         }
         onetItems[k]->MoveNewPosition(target);
     }
@@ -320,7 +320,7 @@ engine::Routine HandleGameplay::ExplosionCo(engine::Handle<OnetItem> item) {
 // a tile or the board moved; they only stand in for rays while every tile sits on
 // its cell and the tiles are all that rays can meet.
 const CellGrid* HandleGameplay::RestingGrid() {
-    if (distance2items <= 0 || rows_ <= 0 || columns_ <= 0) return nullptr;
+    if (Pitch() <= 0 || rows_ <= 0 || columns_ <= 0) return nullptr;
     unsigned long transforms = TransformsSignature();
     if (gridReadAt_ != gridChanges_ || transforms != gridTransforms_) {
         gridReadAt_ = gridChanges_;
@@ -383,7 +383,7 @@ const Prober& HandleGameplay::CurrentProber() {
 // column, -1 for a tile out of play). Stops at the first tile off its cell: while tiles fall
 // that is usually early, and only rays can tell then.
 bool HandleGameplay::BuildCellGrid(CellGrid& grid, size_t& tiles, std::vector<int>& cellOf) const {
-    grid = CellGrid::Empty(rows_, columns_, distance2items, minPoint);
+    grid = CellGrid::Empty(rows_, columns_, Pitch(), MinPoint());
     cellOf.assign(onetItems.size(), -1);
     tiles = 0;
     const float tolerance = grid.pitch * kRestTolerance;

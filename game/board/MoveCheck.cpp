@@ -17,10 +17,15 @@ namespace {
 // included, so each test is a few instructions.
 constexpr int kFastSide = 20;          // beyond this a free run can hit the search's cap
 constexpr int kLines = kFastSide + 2;  // grid lines plus the ring on both sides
-constexpr int kMaxTiles = kFastSide * kFastSide;
-constexpr int kSlots = 1024;  // power of two, well over twice kMaxTiles
+// The tiles of the largest grid the masks serve; a board's own limit (kMaxTiles, BoardRules.h)
+// is far above.
+constexpr int kFastTiles = kFastSide * kFastSide;
+constexpr int kSlots = 1024;  // power of two, well over twice kFastTiles
 
 using Mask = std::uint32_t;
+static_assert(kLines <= 32, "a grid line and its ring fit one mask");
+static_assert(kSlots >= 2 * kFastTiles, "the pictures' table stays under half full");
+static_assert(kFastTiles <= INT16_MAX, "a tile's number fits Reach::previous");
 
 // One tile in ring coordinates (grid cell (r, c) is (r + 1, c + 1)) with the extent of its
 // free runs: the rows its column is free over and the columns its row is free over.
@@ -115,7 +120,7 @@ bool AnyMoveByMasks(const CellGrid& grid) {
             occ.cols[static_cast<std::size_t>(c + 1)] |= Mask{1} << (r + 1);
         }
     }
-    std::array<Reach, kMaxTiles> reach;
+    std::array<Reach, kFastTiles> reach;
     PictureHeads heads;
     std::int16_t count = 0;
     for (int r = 0; r < grid.rows; ++r) {

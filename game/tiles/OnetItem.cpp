@@ -126,7 +126,7 @@ void OnetItem::CheckCollide() {
         return;
     }
     LinkResult link;
-    if (board->distance2items > 0)
+    if (board->Pitch() > 0)
         link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID,
                                   start->Centre(), start->index, scratch_);
     if (link.found) {
@@ -167,7 +167,7 @@ void OnetItem::FlashWrong() {
 
 bool OnetItem::CheckHint(bool isSearch) {
     HandleGameplay* board = HandleGameplay::Instance;
-    if (!board || board->distance2items <= 0) return false;
+    if (!board || board->Pitch() <= 0) return false;
     LinkResult link =
         CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;

@@ -4,12 +4,14 @@
 #include "game/ui/GUI_STARTGAME.h"
 #include "game/ui/GUI_Success.h"
 #include "game/ui/GUI_UI.h"
+#include "game/ui/HudPanel.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/UI_StarsManager.h"
 
 namespace onet {
 void RegisterUiTypes() {
     engine::RegisterType<GUI_UI>();
+    engine::RegisterType<HudPanel>();
     engine::RegisterType<MenuManager>();
     engine::RegisterType<UI_StarsManager>();
     engine::RegisterType<GUI_STARTGAME>();

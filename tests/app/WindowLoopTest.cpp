@@ -49,5 +49,28 @@ TEST(WindowLoop, FollowsTheScenesRateAndDrawsAStillScreenOnce) {
     EXPECT_EQ(loop.FramesDrawn(), drawn + 1) << "a window that lost its picture draws it again";
 }
 
+// A frame after the loop stood still (a dragged window, a debugger) counts as a short one:
+// timers and falls don't jump by the whole stall.
+TEST(WindowLoop, AFrameAfterAStallCountsAsATenthOfASecond) {
+    testing::TempDir data;
+    Options options;
+    options.headless = true;
+    options.dataDir = data.Path();
+    GameSession session(options);
+    std::string error;
+    ASSERT_TRUE(session.Start(error)) << error;
+    auto window = engine::Window::Open("onet test", 270, 480, error);
+    ASSERT_TRUE(window) << error;
+    WindowLoop loop(session, *window);
+    loop.RunFrame();
+
+    const double before = session.World().Time();
+    SDL_Delay(300);
+    loop.RunFrame();
+    const double frame = session.World().Time() - before;
+    EXPECT_GT(frame, 0.05);
+    EXPECT_LE(frame, 0.1 + 1e-9);
+}
+
 }  // namespace
 }  // namespace onet

@@ -1,5 +1,6 @@
 // The bot that plays like a person: every level of every set must be winnable by it at
-// 1.5 seconds per pair, and its command line must report what it played.
+// 1.5 seconds per pair within half the level's clock, and its command line must report what
+// it played.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "app/App.h"
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
+#include "app/LevelSetFile.h"
 #include "engine/core/Log.h"
 #include "tests/TempDir.h"
 
@@ -15,15 +17,19 @@ namespace onet {
 namespace {
 
 int LevelCount(const ModeSet& set) {
-    std::ifstream in(std::string(ONET_ASSETS_DIR) + "/levels/" + set.file + ".json");
-    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-    if (file.is_discarded()) return 0;
-    for (auto& c : file["components"])
-        if (c.value("type", "") == "GameMode_Classic") return static_cast<int>(c["Levels"].size());
-    return 0;
+    std::string error;
+    const std::optional<LevelSetFile> file = ReadLevelSetFile(ONET_ASSETS_DIR, set, error);
+    EXPECT_TRUE(file) << error;
+    return file ? file->levels : 0;
 }
 
-GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed) {
+std::vector<std::string> SetFiles() {
+    std::vector<std::string> files;
+    for (const ModeSet& set : ModeSets()) files.push_back(set.file);
+    return files;
+}
+
+GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, double pace = 1.5) {
     Options options;
     options.headless = true;
     options.seed = seed;
@@ -32,7 +38,7 @@ GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed) {
     bot.mode = set.file;
     bot.firstLevel = level;
     bot.levels = 1;
-    bot.pace = 1.5;
+    bot.pace = pace;
     GameSession session(options);
     std::string error;
     EXPECT_TRUE(session.Start(error)) << error;
@@ -44,7 +50,7 @@ class EveryLevel : public ::testing::TestWithParam<std::string> {
     void TearDown() override { engine::SetLogEcho(true); }
 };
 
-TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
+TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPairInHalfItsClock) {
     const ModeSet* set = FindModeSet(GetParam());
     ASSERT_NE(set, nullptr);
     int levels = LevelCount(*set);
@@ -60,17 +66,30 @@ TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPair) {
             EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock
                                       << " of " << played.limit << " s, " << played.swaps
                                       << " swaps, stuck " << played.stuck << " times";
+            // Room for a slower player: at 2.5 s a pair the same game still ends in time.
+            EXPECT_LE(played.clock, 0.5 * played.limit)
+                << which << ": " << played.clock << " of " << played.limit << " s";
             for (const std::string& e : game.errors)
                 ADD_FAILURE() << which << ": error-log line \"" << e << "\"";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel,
-                         ::testing::Values("ClassicEasy", "ClassicMedium", "ClassicHard",
-                                           "ArcadeNoMistake", "ArcadeExplosion",
-                                           "ArcadeTimeChallenge"),
+INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel, ::testing::ValuesIn(SetFiles()),
                          [](const auto& info) { return info.param; });
+
+// Too slow for the clock: the level is lost after most of the board has scored, and a lost
+// level earns no star however far the star bar got.
+TEST(AutoplayRecord, ALostLevelHasNoStar) {
+    engine::SetLogEcho(false);
+    GameRecord game = PlayOneLevel(*FindModeSet("ClassicEasy"), 1, 1, 8);
+    engine::SetLogEcho(true);
+    ASSERT_EQ(game.levels.size(), 1u);
+    const LevelRecord& played = game.levels[0];
+    EXPECT_EQ(played.result, "out of time");
+    EXPECT_GT(played.score, 0);
+    EXPECT_EQ(played.stars, 0);
+}
 
 int RunOnet(std::vector<std::string> args) {
     std::vector<char*> argv;

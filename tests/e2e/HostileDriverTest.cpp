@@ -52,6 +52,26 @@ TEST(HostileOptions, FrameDurationsRunLengthsAndScreenshotNamesAreBounded) {
     }
 }
 
+// Numbers from 2^31 to 2^32 - 1 would wrap round to negative ones in a 32-bit int.
+TEST(HostileOptions, WholeNumbersPastTheIntRangeAreRefusedNotWrapped) {
+    for (const char* n : {"2147483648", "4294967295"}) {
+        for (std::string option : {"--levels", "--from", "--seeds"}) {
+            onet::Options options;
+            EXPECT_EQ(Parse({"--headless", "--autoplay", "ClassicEasy", option, n}, options),
+                      option + " needs a whole number from 1 to 10000, got \"" + n + "\"");
+        }
+        for (std::string screen : {std::string(n) + "x1920", "1080x" + std::string(n)}) {
+            onet::Options options;
+            EXPECT_EQ(
+                Parse({"--screen", screen}, options),
+                "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + screen + "\"");
+        }
+    }
+    onet::Options options;
+    ASSERT_EQ(Parse({"--seed", "4294967295"}, options), "") << "a seed is a 64-bit number";
+    EXPECT_EQ(options.seed, 4294967295u);
+}
+
 class HostileDriver : public ::testing::Test {
 protected:
     void SetUp() override {

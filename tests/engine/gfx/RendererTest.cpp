@@ -271,5 +271,19 @@ TEST_F(RendererTest, RepeatedFramesLookLikeTheFirst) {
     EXPECT_EQ(differing, 0);
 }
 
+// Buttons of one picture and one size in different colours, frame after frame: each keeps
+// its own colour once the painted copies take over.
+TEST_F(RendererTest, SameSizedPicturesKeepTheirOwnTints) {
+    constexpr Color kBlue{0, 0, 1, 1};
+    std::vector<DrawItem> frame = {MakeQuad({-2.5f, 0}, {4, 2}, "ui:button", kRed),
+                                   MakeQuad({2.5f, 0}, {4, 2}, "ui:button", kBlue)};
+    for (int i = 0; i < 3; ++i) {
+        Draw(frame);
+        Rgba red = At(50, 100), blue = At(150, 100);
+        EXPECT_TRUE(red.r > 128 && red.b < 64) << "frame " << i << ": " << red;
+        EXPECT_TRUE(blue.b > 128 && blue.r < 64) << "frame " << i << ": " << blue;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -36,5 +36,26 @@ TEST(FramePacerTest, SleepsOutTheRestOfTheFrameUnlessThePresentWaited) {
     EXPECT_NEAR(pacer.WaitAfter(1.0 / 60, true), 1.0 / 60, 1e-12);
 }
 
+// After a present that waited for the display, a remainder under half a refresh (in
+// seconds, whatever rate the game asked for) is not slept; a longer one is.
+TEST(FramePacerTest, ThePresentsSlackIsHalfADisplayRefresh) {
+    struct Case {
+        int target, refresh;
+        double busy, wait;
+    } cases[] = {
+        {999, 60, 0.012, 0},                   // 4.7 ms left, under 8.3 ms: go on
+        {30, 60, 0.020, 1.0 / 30 - 0.020},     // 13.3 ms left of a 30 Hz frame: sleep it
+        {999, 144, 0.001, 1.0 / 144 - 0.001},  // 5.9 ms left, over 3.5 ms
+        {20, 240, 0.046, 0.050 - 0.046},       // 4 ms left, over 2.1 ms
+        {20, 240, 0.049, 0},                   // 1 ms left
+    };
+    for (const Case& c : cases) {
+        FramePacer pacer;
+        pacer.SetRates(c.target, c.refresh);
+        EXPECT_NEAR(pacer.WaitAfter(c.busy, true), c.wait, 1e-12)
+            << c.target << " at " << c.refresh << " Hz after " << c.busy << " s";
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -142,22 +142,22 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
                                   "\", \"rowItems\": 10, \"columnItem\": 6, \"sizeOfItem\": 120")),
             "");
         HandleGameplay& board = w.Board();
-        EXPECT_GT(board.distance2items, 0) << "measured when the grid is built";
+        EXPECT_GT(board.Pitch(), 0) << "measured when the grid is built";
         w.Step(1.05);
         EXPECT_TRUE(w.Log().Contains("Tile0")) << "the first move check names the tiles it asks";
         w.Game().StartGame();
         const float cell = board.gridLayout->cellSize.x, spacing = board.gridLayout->spacing.x;
-        const float p = board.distance2items;
+        const float p = board.Pitch();
         EXPECT_NEAR(p, (cell + spacing) * 0.01f, 1e-5f);
         EXPECT_FALSE(board.gridLayout->IsEnabled());
         const int rows = board.Rows(), cols = board.Columns();
         ASSERT_EQ(static_cast<int>(board.onetItems.size()), rows * cols);
         EXPECT_NEAR(engine::Distance(board.onetItems[0]->Centre(), board.onetItems[cols]->Centre()),
                     p, 1e-5f);
-        EXPECT_EQ(board.minPoint, board.onetItems.front()->Centre());
-        EXPECT_EQ(board.maxPoint, board.onetItems.back()->Centre());
-        EXPECT_NEAR(board.maxPoint.x - board.minPoint.x, (cols - 1) * p, 1e-4f);
-        EXPECT_NEAR(board.minPoint.y - board.maxPoint.y, (rows - 1) * p, 1e-4f);
+        EXPECT_EQ(board.MinPoint(), board.onetItems.front()->Centre());
+        EXPECT_EQ(board.MaxPoint(), board.onetItems.back()->Centre());
+        EXPECT_NEAR(board.MaxPoint().x - board.MinPoint().x, (cols - 1) * p, 1e-4f);
+        EXPECT_NEAR(board.MinPoint().y - board.MaxPoint().y, (rows - 1) * p, 1e-4f);
         for (int k = 0; k < rows * cols; ++k) {
             engine::Vec2 want = board.CellCentre(k / cols, k % cols);
             ASSERT_NEAR(engine::Distance(board.onetItems[k]->Centre(), want), 0, 1e-4f)
@@ -166,7 +166,7 @@ TEST(BoardGeometry, MeasuredPitchCornersAndCellCentres) {
         // One empty-cell marker per tile, at its centre.
         ASSERT_EQ(board.emptyHolder->Children().size(), static_cast<size_t>(rows * cols));
         EXPECT_NEAR(engine::Distance(board.emptyHolder->Children().back()->WorldPosition().XY(),
-                                     board.maxPoint),
+                                     board.MaxPoint()),
                     0, 1e-4f);
     }
 }
@@ -184,7 +184,7 @@ TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
     // Column 1 and row 4 empty except the probing tiles at (3,1) and (4,2).
     w.Layout({"a.bc", "d.ef", "g.hi", "jakl", "..b.", "c.de"});
     HandleGameplay& board = w.Board();
-    const float p = board.distance2items;
+    const float p = board.Pitch();
     struct Probe {
         int row, col;
         engine::Vec2 dir;
@@ -206,10 +206,10 @@ TEST(BoardGeometry, RingCellsLieOnePitchOutsideTheCorners) {
         engine::Vec2 last = from + pr.dir * (p * static_cast<float>(run.count));
         EXPECT_NEAR(engine::Distance(last, pr.ring), 0, 1e-4f);
     }
-    EXPECT_NEAR(board.CellCentre(-1, -1).x, board.minPoint.x - p, 1e-5f);
-    EXPECT_NEAR(board.CellCentre(-1, -1).y, board.minPoint.y + p, 1e-5f);
-    EXPECT_NEAR(board.CellCentre(6, 4).x, board.maxPoint.x + p, 1e-5f);
-    EXPECT_NEAR(board.CellCentre(6, 4).y, board.maxPoint.y - p, 1e-5f);
+    EXPECT_NEAR(board.CellCentre(-1, -1).x, board.MinPoint().x - p, 1e-5f);
+    EXPECT_NEAR(board.CellCentre(-1, -1).y, board.MinPoint().y + p, 1e-5f);
+    EXPECT_NEAR(board.CellCentre(6, 4).x, board.MaxPoint().x + p, 1e-5f);
+    EXPECT_NEAR(board.CellCentre(6, 4).y, board.MaxPoint().y - p, 1e-5f);
 }
 
 // A grid taller or wider than the room between the display's panels is scaled down and
@@ -253,7 +253,7 @@ TEST(BoardGeometry, AGridTooLargeForItsFrameIsScaledDownToFit) {
         float down = engine::Distance(board.onetItems[0]->Centre(),
                                       board.onetItems[board.Columns()]->Centre());
         EXPECT_NEAR(across, down, 1e-4f);
-        EXPECT_NEAR(board.distance2items, across, 1e-4f);
+        EXPECT_NEAR(board.Pitch(), across, 1e-4f);
 
         // The link search works on the scaled board: a pair at the far ends of the top
         // row links through the ring above it.

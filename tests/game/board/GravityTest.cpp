@@ -173,8 +173,8 @@ TEST(Gravity, RaysMeetTheTilesWhereTheyAreWhileTheyMove) {
         for (OnetItem* t : board.onetItems) {
             engine::RayHit hit = engine::Raycast(s.World(), t->Centre(), {0, -1});
             engine::Vec3 target = t->GetObject()->WorldPosition();
-            target.y = hit ? hit.collider->GetObject()->WorldPosition().y + board.distance2items
-                           : board.maxPoint.y;
+            target.y = hit ? hit.collider->GetObject()->WorldPosition().y + board.Pitch()
+                           : board.MaxPoint().y;
             expected[t] = target;
         }
         s.Frames(1);

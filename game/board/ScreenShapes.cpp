@@ -1,0 +1,25 @@
+#include "game/board/ScreenShapes.h"
+
+#include "engine/core/World.h"
+
+namespace onet {
+namespace {
+constexpr ScreenShape kScreenShapes[] = {
+    {2.3, "9:21", 0, 0, false},     {2.201, "9:20", 0, 0, false},     {2.101, "9:19", 0, 0, false},
+    {1.901, "9:18", 0, 0, false},   {1.801, "9:17", 0, 0, false},     {1.701, "9:16", 0, 0, false},
+    {1.601, "3:5", 625, 77, false}, {1.501, "10:16", 600, 73, false}, {1.401, "2:3", 560, 65, true},
+    {1.301, "3:4", 495, 60, true},
+};
+}  // namespace
+
+float ScreenRatio(const engine::World& w) {
+    return static_cast<float>(w.ScreenHeight()) / static_cast<float>(w.ScreenWidth());
+}
+
+const ScreenShape* ShapeFor(float ratio) {
+    for (const ScreenShape& shape : kScreenShapes)
+        if (static_cast<double>(ratio) > shape.above) return &shape;
+    return nullptr;
+}
+
+}  // namespace onet
