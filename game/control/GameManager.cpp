@@ -129,11 +129,13 @@ void GameManager::NoPairsLeft() {
     EndStuckGame();
 }
 
+// The game is over before the listeners hear of it, so their panels and banner come for an
+// ended game.
 void GameManager::EndStuckGame() {
-    Broadcast([](IListener& l) { l.IGameOver(); });
-    GlobalValue::ResetMode(GameMode);
     isPlaying = false;
     State = GameState::GameOver;
+    Broadcast([](IListener& l) { l.IGameOver(); });
+    GlobalValue::ResetMode(GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
