@@ -50,6 +50,9 @@ public:
 
     // The store page of this application, where players rate it.
     std::string RatingLink() const;
+    void CentreLinks();
+    // Between the centres of two link buttons, as a share of their row's width.
+    static constexpr float kLinkSpacing = 0.3f;
 
 protected:
     void Awake() override;

@@ -146,6 +146,24 @@ TEST_F(HomeScreen, TheHomeSoundSwitchClicksAfterTheChangeAndThePlayScreensBefore
     EXPECT_EQ(Clicks(), std::vector<float>{0}) << "and before switching on";
 }
 
+// The link buttons shown stand centred under ARCADE, with room between.
+TEST(HomeLinksLayout, TheButtonsShownAreCentredWellClearOfArcade) {
+    for (auto [w, h] : {std::pair{390, 844}, std::pair{320, 568}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testing::TestGame home(w, h);
+        testing::SessionSetup setup;
+        setup.scene = "Home";
+        ASSERT_TRUE(home.StartSession(setup));
+        home.Frame();
+        nlohmann::json buttons = home.Do({{"cmd", "state"}})["buttons"];
+        const nlohmann::json& arcade = buttons["Canvas/UI/ArcadeButton"];
+        const nlohmann::json& rate = buttons["Canvas/UI/Links/RateButton"];
+        EXPECT_NEAR(double(rate["x"]) + double(rate["w"]) / 2, w / 2.0, 1.0);
+        const double gap = double(rate["y"]) - (double(arcade["y"]) + double(arcade["h"]));
+        EXPECT_GE(gap, 0.015 * h) << "ARCADE and the links must not touch";
+    }
+}
+
 TEST_F(HomeScreen, ALinkNotSetInTheSceneHidesItsButton) {
     EXPECT_TRUE(Shown("Canvas/UI/Links/RateButton"));
     EXPECT_FALSE(Shown("Canvas/UI/Links/FacebookButton")) << "the scene sets no link";
