@@ -2,6 +2,8 @@
 // the banner, and the reset of stored progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/ads/PlexaController.h"
 #include "game/control/GameManager.h"
 #include "game/home/PauseMenu.h"
@@ -211,6 +213,38 @@ TEST_F(PauseMenuTest, ResetAsksFirstAndThenShowsItIsDone) {
     shown->SetActive(false);
     shown->SetActive(true);
     EXPECT_FALSE(reset->confirm->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace onet
+
+namespace onet {
+namespace {
+
+bool Overlap(const engine::WorldRect& a, const engine::WorldRect& b) {
+    return std::abs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+           std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+}
+
+// On phone shapes (9:16 and taller) the group of swaps and hints stands clear of the score card
+// and clock above it and of the pause face below it.
+TEST(PauseGroupOnPhones, ClearOfTheTopPanelAndThePauseFace) {
+    for (auto [w, h] :
+         {std::pair{320, 568}, std::pair{390, 844}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testing::TestGame play(w, h);
+        ASSERT_TRUE(play.StartSession());
+        play.LoadMode("ClassicEasy");
+        play.Step(3);
+        MenuManager::Instance->PlayGame();
+        MenuManager::Instance->Pause();
+        play.Frame();
+        const engine::WorldRect group =
+            engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/SwapsHints"), false);
+        EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*play.Find("Canvas/HUD/PopUp"), false)));
+        EXPECT_FALSE(
+            Overlap(group, engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/Card"), false)));
+    }
 }
 
 }  // namespace
