@@ -32,23 +32,36 @@ Json OnScreen(const engine::World& world, engine::Vec2 p) {
 }
 
 // Every active button by path, with the rectangle a tap must land in, in window pixels.
+// Where an object's rectangle lies on the window, in pixels from the top-left corner.
+Json PixelRect(const engine::World& world, const engine::Object& o) {
+    engine::WorldRect r = engine::WorldRectOf(o, false);
+    engine::Vec2 half = r.size * 0.5f;
+    engine::Vec2 topLeft =
+        engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
+    engine::Vec2 bottomRight =
+        engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
+    return {{"x", topLeft.x},
+            {"y", topLeft.y},
+            {"w", bottomRight.x - topLeft.x},
+            {"h", bottomRight.y - topLeft.y}};
+}
+
 Json DumpButtons(const engine::World& world) {
     Json out = Json::object();
     for (engine::Button* b : world.FindObjectsOfType<engine::Button>()) {
         if (!b->IsActiveAndEnabled() || b->GetObject()->IsMarkedForDestroy()) continue;
-        engine::WorldRect r = engine::WorldRectOf(*b->GetObject(), false);
-        engine::Vec2 half = r.size * 0.5f;
-        engine::Vec2 topLeft =
-            engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
-        engine::Vec2 bottomRight =
-            engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
-        out[b->GetObject()->Path()] = {{"x", topLeft.x},
-                                       {"y", topLeft.y},
-                                       {"w", bottomRight.x - topLeft.x},
-                                       {"h", bottomRight.y - topLeft.y},
-                                       {"interactable", b->interactable}};
+        Json rect = PixelRect(world, *b->GetObject());
+        rect["interactable"] = b->interactable;
+        out[b->GetObject()->Path()] = rect;
     }
     return out;
+}
+
+// The banner's strip on the window while it is shown, else null.
+Json BannerRect(const engine::World& world) {
+    const engine::Object* banner = world.Find("Adverts/Banner");
+    if (!banner || !banner->ActiveInHierarchy()) return nullptr;
+    return PixelRect(world, *banner);
 }
 
 Json DumpGame(const GameManager& gm) {
@@ -138,6 +151,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     state["buttons"] = DumpButtons(world);
     state["sounds"] = DumpSounds(session);
     state["ads"] = DumpAds(session.Ads());
+    state["ads"]["bannerRect"] = BannerRect(world);
     state["log"] = log.TakeLines();
     state["errors"] = log.TakeErrors();
     return state;

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
 #include "game/ads/VidroAds.h"
+#include "game/control/GameManager.h"
 
 namespace onet {
 
@@ -153,7 +154,12 @@ void PlexaController::LoadVideoReward() {
     CreateAndLoadRewardedAd();
 }
 
+// Never over a board in play: the banner would hide its controls. A banner asked for then (the
+// one that follows every initialisation) waits for the next panel that asks for it.
 void PlexaController::ShowBanner() {
+    if (GameManager* gm = GameManager::Instance;
+        gm && gm->isPlaying && gm->State == GameState::Playing)
+        return;
     if (bannerView) bannerView->Show();
 }
 

@@ -3,11 +3,14 @@
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/MenuManager.h"
 
 namespace onet {
 
 void EndRewardedPause() {
     GlobalValue::isWatchVideoAds(true);
+    // The clock runs again only with the offer gone: never behind an open panel.
+    if (MenuManager::Instance) MenuManager::Instance->CloseVideoOffers();
     if (GameManager::Instance) GameManager::Instance->ResumeClock();
 }
 

@@ -105,8 +105,15 @@ public:
     void Gravity(engine::Vec2 direction);
     void CheckExplosion(int id, engine::Vec3 pos);
 
-    // Whether some tile in play can be linked with another: the check after every link.
+    // Whether some tile in play can be linked with another: the check after every link. A link
+    // that would strand a lock doesn't count.
     bool AnyMoveLeft();
+    // Whether linking these two tiles would leave a locked tile as the last of its picture, which
+    // no link could then clear: both are unlocked, neither carries an explosion mark, they are
+    // the only unlocked tiles of their picture and one locked tile of it remains.
+    bool StrandsLock(const OnetItem& a, const OnetItem& b) const;
+    // The locked tile in play with this picture, when there is one.
+    OnetItem* LockedTileOf(int id) const;
     // The link search's view of the board: cells while every tile rests on one, rays otherwise.
     const Prober& CurrentProber();
     BoardGeometry Geometry() const { return {Pitch(), MinPoint(), MaxPoint()}; }
@@ -146,6 +153,9 @@ private:
     void MeasureGeometry();
     engine::Routine disable();
     engine::Routine ExplosionCo(engine::Handle<OnetItem> item);
+    // Whether some picture stands on exactly two unlocked tiles and one locked one, so that
+    // linking the two would strand the lock.
+    bool LockAtStake() const;
     // One pass of the move check, in list order; logs each tile's name when asked.
     bool FindAnyMove(bool logNames);
     // Reads the tiles in play into cells; false when some tile is off its cell (moving).

@@ -16,6 +16,7 @@
 #include "game/control/GameManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/OnetItem.h"
+#include "game/ui/MenuManager.h"
 
 namespace onet {
 namespace {
@@ -135,7 +136,13 @@ void HandleGameplay::CheckAvailableItems() {
 
 engine::Routine HandleGameplay::CheckAvailableItemCo() {
     co_await engine::Seconds(1.0);
-    if (onetItems.empty() || !GameManager::Instance) co_return;
+    // Behind a panel that waits for the player (an offer, the pause panel) the check waits too;
+    // once the game is over there is nothing left to check.
+    while (GameManager::Instance && !GameManager::Instance->GameEnded() && MenuManager::Instance &&
+           MenuManager::Instance->BoardCovered())
+        co_await engine::Seconds(0);
+    if (onetItems.empty() || !GameManager::Instance || GameManager::Instance->GameEnded())
+        co_return;
     if (!AnyPictureTwice(onetItems))
         GameManager::Instance->NoPairsLeft();
     else if (!AnyMoveLeft())
@@ -158,10 +165,48 @@ bool HandleGameplay::FindAnyMove(bool logNames) {
     return false;
 }
 
-// Same answer as asking every tile in turn; on a board at rest the cells answer much faster.
+// Same answer as asking every tile in turn; on a board at rest the cells answer much faster,
+// unless a lock is at stake: only the tiles' own questions leave its stranding pair out.
 bool HandleGameplay::AnyMoveLeft() {
-    if (const CellGrid* grid = RestingGrid()) return AnyMoveExists(*grid);
+    if (const CellGrid* grid = RestingGrid(); grid && !LockAtStake()) return AnyMoveExists(*grid);
     return FindAnyMove(false);
+}
+
+namespace {
+struct PictureCount {
+    int unlocked = 0, locked = 0;
+};
+PictureCount CountPicture(const std::vector<OnetItem*>& tiles, int id) {
+    PictureCount n;
+    for (const OnetItem* tile : tiles)
+        if (tile->IsEnabled() && tile->ID == id) ++(tile->IsLocked() ? n.locked : n.unlocked);
+    return n;
+}
+}  // namespace
+
+bool HandleGameplay::StrandsLock(const OnetItem& a, const OnetItem& b) const {
+    if (&a == &b || a.ID != b.ID) return false;
+    if (a.IsLocked() || b.IsLocked() || a.IsExplosion() || b.IsExplosion()) return false;
+    const PictureCount n = CountPicture(onetItems, a.ID);
+    return n.unlocked == 2 && n.locked == 1;
+}
+
+OnetItem* HandleGameplay::LockedTileOf(int id) const {
+    for (OnetItem* tile : onetItems)
+        if (tile->IsEnabled() && tile->ID == id && tile->IsLocked()) return tile;
+    return nullptr;
+}
+
+bool HandleGameplay::LockAtStake() const {
+    std::map<int, PictureCount> perPicture;
+    for (const OnetItem* tile : onetItems) {
+        if (!tile->IsEnabled()) continue;
+        PictureCount& n = perPicture[tile->ID];
+        ++(tile->IsLocked() ? n.locked : n.unlocked);
+    }
+    for (auto& [id, n] : perPicture)
+        if (n.unlocked == 2 && n.locked == 1) return true;
+    return false;
 }
 
 void HandleGameplay::Swap() {

@@ -75,6 +75,9 @@ void GameManager::StartGame() {
 
 void GameManager::Pause() {
     if (GameEnded()) return;
+    // The clock stopped for a panel other than the pause panel (a video offer): the pause
+    // toggle must not start it behind that panel.
+    if (!isPlaying && State != GameState::Pause) return;
     State = GameState::Pause;
     Broadcast([](IListener& l) { l.IPause(); });
 }
@@ -120,6 +123,8 @@ void GameManager::WrongLink() {
 }
 
 void GameManager::CantLink() {
+    // Two links in quick succession leave two checks; a game already over ends only once.
+    if (GameEnded()) return;
     if (SwapLeft >= 1) {
         if (MenuManager::Instance) MenuManager::Instance->ShowCantLinkBoard();
         return;
@@ -136,15 +141,18 @@ void GameManager::NoPairsLeft() {
     EndStuckGame();
 }
 
+// The game is over before the listeners hear of it, so their panels and banner come for an
+// ended game.
 void GameManager::EndStuckGame() {
-    Broadcast([](IListener& l) { l.IGameOver(); });
-    GlobalValue::ResetMode(GameMode);
     isPlaying = false;
     State = GameState::GameOver;
+    Broadcast([](IListener& l) { l.IGameOver(); });
+    GlobalValue::ResetMode(GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
 void GameManager::OutOfTime() {
+    if (GameEnded()) return;
     isPlaying = false;
     State = GameState::GameOver;
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();
@@ -153,7 +161,7 @@ void GameManager::OutOfTime() {
 }
 
 void GameManager::SaveLevel() {
-    if (levelSaved_) return;
+    if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
     auto save = GlobalValue::SaveTogether();
     if (CurrentLevel < TotalLevel) {
@@ -164,15 +172,13 @@ void GameManager::SaveLevel() {
     }
     GlobalValue::CurrentScore(GameMode, Score);
     if (Score >= BestScore) GlobalValue::HighScore(GameMode, Score);
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    StoreCounts();
 }
 
 void GameManager::Home() {
     auto save = GlobalValue::SaveTogether();
     if (State == GameState::GameSuccess) SaveLevel();
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    StoreCounts();
     StartRoutine(LoadHome());
 }
 
@@ -184,10 +190,23 @@ void GameManager::Next() {
 void GameManager::Restart() {
     {
         auto save = GlobalValue::SaveTogether();
-        GlobalValue::HINT(GameMode, HintLeft);
-        GlobalValue::SWAP(GameMode, SwapLeft);
+        StoreCounts();
     }
     StartRoutine(LoadRestart());
+}
+
+void GameManager::StoreCounts() {
+    if (progressCleared_) return;
+    GlobalValue::HINT(GameMode, HintLeft);
+    GlobalValue::SWAP(GameMode, SwapLeft);
+}
+
+void GameManager::AbandonAfterReset() {
+    progressCleared_ = true;
+    isPlaying = false;
+    if (MenuManager::Instance && MenuManager::Instance->Loading)
+        MenuManager::Instance->Loading->SetActive(true);
+    StartRoutine(LoadHome());
 }
 
 void GameManager::DeleteAll() {
@@ -211,13 +230,17 @@ void GameManager::ShowFloatingText(const std::string* text, engine::Vec2 positon
     Score += points;
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
     const std::string gained = std::to_string(points);
-    std::string shown = text ? *text : "+" + gained;
+    ShowBoardMessage(text ? *text : "+" + gained, positon, color);
+}
+
+void GameManager::ShowBoardMessage(const std::string& text, engine::Vec2 position,
+                                   engine::Color color) {
     if (!FloatingText.IsSet()) return;
     engine::Object* parent = menuManager ? menuManager->GetObject() : nullptr;
     engine::Object* copy = engine::Instantiate(*GetWorld(), FloatingText, parent);
     if (!copy) return;
-    copy->SetWorldPosition({positon.x, positon.y, 0});
-    if (auto* label = copy->GetComponent<onet::FloatingText>()) label->SetText(shown, color);
+    copy->SetWorldPosition({position.x, position.y, 0});
+    if (auto* label = copy->GetComponent<onet::FloatingText>()) label->SetText(text, color);
 }
 
 }  // namespace onet

@@ -60,8 +60,13 @@ public:
     void Next();
     void Restart();
     void DeleteAll();
+    // Every stored mode was just cleared under this game: its level, score and counts must not
+    // be written back, so the game is given up and the home screen loaded.
+    void AbandonAfterReset();
     // Scores one resolved tile (5 + 5 × Combo) and floats the points at the tile.
     void ShowFloatingText(const std::string* text, engine::Vec2 positon, engine::Color color);
+    // Floats a short text at a place on the board, as the points do, without scoring.
+    void ShowBoardMessage(const std::string& text, engine::Vec2 position, engine::Color color);
 
     // The listeners told of the last StartGame, in the order gathered. A tile destroyed
     // since then stays in the list as an empty handle and is skipped.
@@ -78,6 +83,8 @@ private:
     void Broadcast(F notify);
     // Once per level: at the win, or at Next when the board was never won.
     void SaveLevel();
+    // The hints and swaps left, under the mode's name; nothing once the progress was cleared.
+    void StoreCounts();
     void EndStuckGame();
     engine::Routine SaveWonLevel();
     engine::Routine LoadHome();
@@ -86,6 +93,7 @@ private:
     std::vector<engine::Handle<engine::Component>> listeners;
     bool lostToWrongPick_ = false;
     bool levelSaved_ = false;
+    bool progressCleared_ = false;
 };
 
 }  // namespace onet

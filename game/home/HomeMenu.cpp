@@ -30,6 +30,8 @@ void HomeMenu::Describe(engine::Schema<HomeMenu>& s) {
         .Field("Loading", &HomeMenu::Loading)
         .Field("faceBookLink", &HomeMenu::faceBookLink)
         .Field("twitterLink", &HomeMenu::twitterLink)
+        .Field("faceBookButton", &HomeMenu::faceBookButton)
+        .Field("twitterButton", &HomeMenu::twitterButton)
         .Field("Sound", &HomeMenu::Sound)
         .Field("soundOff", &HomeMenu::soundOff)
         .Field("soundOn", &HomeMenu::soundOn)
@@ -76,10 +78,29 @@ void HomeMenu::Start() {
         SoundManager::SetMusicVolume(0);
     }
     ShowSprite(Sound, GlobalValue::isSound ? soundOn : soundOff);
+    // A button that would open nothing is not offered.
+    Show(faceBookButton, engine::IsWebLink(faceBookLink));
+    Show(twitterButton, engine::IsWebLink(twitterLink));
+    CentreLinks();
     // Named, not a temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
     const std::string number = engine::AppVersion();
     if (version) version->text = "v" + number;
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
+}
+
+// The link buttons left on their row stand side by side about its middle, however many are shown.
+void HomeMenu::CentreLinks() {
+    engine::Object* row = faceBookButton ? faceBookButton->Parent() : nullptr;
+    if (!row) return;
+    std::vector<engine::Object*> shown;
+    for (const auto& child : row->Children())
+        if (child->ActiveSelf() && child->HasRect()) shown.push_back(child.get());
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        engine::RectLayout rect = shown[k]->Rect();
+        rect.anchor.x = 0.5f + (static_cast<float>(k) - middle) * kLinkSpacing;
+        shown[k]->SetRect(rect);
+    }
 }
 
 void HomeMenu::Facebook() {

@@ -22,6 +22,9 @@ public:
     engine::Object* Loading = nullptr;
     std::string faceBookLink = "your facebook link";
     std::string twitterLink = "your twitter link";
+    // The buttons of the two links: a link that is not set (no web link) hides its button.
+    engine::Object* faceBookButton = nullptr;
+    engine::Object* twitterButton = nullptr;
     engine::Image* Sound = nullptr;
     engine::Sprite soundOff, soundOn;
     engine::Image* Music = nullptr;
@@ -47,6 +50,9 @@ public:
 
     // The store page of this application, where players rate it.
     std::string RatingLink() const;
+    void CentreLinks();
+    // Between the centres of two link buttons, as a share of their row's width.
+    static constexpr float kLinkSpacing = 0.3f;
 
 protected:
     void Awake() override;

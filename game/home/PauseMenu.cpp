@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/PlexaController.h"
+#include "game/ui/HudPanel.h"
 
 namespace onet {
 namespace {
@@ -23,6 +25,7 @@ constexpr RatioRow kRatioTable[] = {
 };
 
 constexpr float kGroupX = -300;
+constexpr float kGapBelowTopPanel = 0.2f;  // world units
 
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -61,6 +64,26 @@ void PauseMenu::SetData() {
         if (!(static_cast<double>(ratio) > row.above)) continue;
         engine::Log(row.label);
         if (swapsHintsObj) swapsHintsObj->SetAnchoredPosition({kGroupX, row.y});
+        KeepBelowTopPanel();
+        return;
+    }
+}
+
+// The table's heights were made for a score card of its own; the display's top panel stands
+// lower on many screens, and the group must never cover the score or the clock.
+void PauseMenu::KeepBelowTopPanel() {
+    if (!swapsHintsObj) return;
+    for (HudPanel* panel : GetWorld()->FindObjectsOfType<HudPanel>()) {
+        if (panel->edge != PanelEdge::Top) continue;
+        const engine::WorldRect top = panel->PlacedRect();
+        const engine::WorldRect group = engine::WorldRectOf(*swapsHintsObj, false);
+        const float topBottom = top.center.y - top.size.y / 2;
+        const float groupTop = group.center.y + group.size.y / 2;
+        const float overlap = groupTop - (topBottom - kGapBelowTopPanel);
+        if (overlap <= 0) return;
+        engine::Vec2 at = swapsHintsObj->Rect().anchoredPosition;
+        at.y -= overlap / engine::Canvas::kWorldPerLayout;
+        swapsHintsObj->SetAnchoredPosition(at);
         return;
     }
 }

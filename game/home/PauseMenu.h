@@ -25,6 +25,7 @@ protected:
     void Update(float) override;
 
 private:
+    void KeepBelowTopPanel();
     engine::ScreenWatch screen_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A button's way to clear all stored progress. One tap must not wipe a player's
 // progress: the button asks first (`AskReset` shows `confirm`), the confirm's yes
-// clears (`ResetAll`) and `done` says so for a moment. Only the store is cleared:
-// the game in progress and the switches held in memory stay as they are.
+// clears (`ResetAll`) and `done` says so for a moment. A game in progress is given up for the
+// home screen, so it can't write its level back; the switches held in memory stay as they are.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/data/TypeTable.h"

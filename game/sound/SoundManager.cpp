@@ -36,7 +36,11 @@ void SoundManager::Awake() {
     timerOutSource.SetVolume(musicVolume);
     timerOutSource.SetClip(timerOut);
     if (!GlobalValue::isMusic) musicAudio.SetVolume(0);
-    if (!GlobalValue::isSound) soundFx.SetVolume(0);
+    // The warning is a sound effect: switched off, it is silent like the rest.
+    if (!GlobalValue::isSound) {
+        soundFx.SetVolume(0);
+        timerOutSource.SetVolume(0);
+    }
     if (!musics.empty())
         PlayMusic(musics[engine::RandomRange(0, static_cast<int>(musics.size()))], musicVolume);
 }

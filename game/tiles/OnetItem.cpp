@@ -121,6 +121,10 @@ void OnetItem::CheckCollide() {
     GameManager* gm = GameManager::Instance;
     OnetItem* start = board ? board->startItem.Get() : nullptr;
     if (!start || !gm) return;
+    if (board->StrandsLock(*this, *start)) {
+        RefuseStrandingLink(*gm, *start);
+        return;
+    }
     LinkResult link;
     if (board->Pitch() > 0)
         link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID,
@@ -146,6 +150,16 @@ void OnetItem::WrongPick(GameManager& gm, OnetItem& start) {
     FlashWrong();
 }
 
+// Linking the last two free tiles of a picture would leave its lock with no partner and the
+// board unwinnable: the pair is let go with a word, and it is not a mistake (no combo lost).
+void OnetItem::RefuseStrandingLink(GameManager& gm, OnetItem& start) {
+    start.UnPicked();
+    UnPicked();
+    SoundManager::PlaySfx(&SoundManager::wrong);
+    const engine::Vec2 between = (Centre() + start.Centre()) * 0.5f;
+    gm.ShowBoardMessage("Unlock the locked tile first", between, {1, 1, 1, 1});
+}
+
 void OnetItem::FlashWrong() {
     if (!wrongEffect) return;
     if (auto* flash = wrongEffect->GetComponent<engine::Animator>()) flash->SetTrigger("flash");
@@ -157,8 +171,16 @@ bool OnetItem::CheckHint(bool isSearch) {
     LinkResult link =
         CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;
+    OnetItem* partner = board->TileWithIndex(link.partner);
+    // The partner found would strand this picture's lock: only the lock itself will do.
+    if (partner && board->StrandsLock(*this, *partner)) {
+        partner = board->LockedTileOf(ID);
+        if (!partner) return false;
+        link = CheckCollideSearch(board->CurrentProber(), board->Geometry(), Centre(), ID,
+                                  partner->Centre(), partner->index, scratch_);
+        if (!link.found) return false;
+    }
     if (isSearch) {
-        OnetItem* partner = board->TileWithIndex(link.partner);
         SetHint();
         if (partner) partner->SetHint();
         board->hint1 = this;

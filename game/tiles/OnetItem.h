@@ -89,6 +89,7 @@ protected:
 
 private:
     void WrongPick(GameManager& gm, OnetItem& start);
+    void RefuseStrandingLink(GameManager& gm, OnetItem& start);
     void FlashWrong();
 
     engine::Animator* anim_ = nullptr;

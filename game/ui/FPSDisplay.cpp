@@ -38,9 +38,14 @@ void FPSDisplay::Start() {
     fpstxt = GetObject()->GetComponent<engine::Text>();
 }
 
-// The engine draws once after every frame, so the label is written once per frame.
+// The label changes at most twice a second: a label that changed every frame would have a still
+// screen (a pause) drawn again every frame just for it.
 void FPSDisplay::Update(float dt) {
     deltaTime += (dt - deltaTime) * 0.1f;
+    sinceShown_ += dt;
+    if (shown_ && sinceShown_ < kRefreshSeconds) return;
+    shown_ = true;
+    sinceShown_ = 0;
     if (fpstxt) fpstxt->text = Format(deltaTime);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A small frame-time readout: the smoothed frame duration in milliseconds and
-// the frames per second it stands for.
+// the frames per second it stands for, written at most twice a second.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,6 +23,11 @@ public:
 protected:
     void Start() override;
     void Update(float dt) override;
+
+private:
+    static constexpr float kRefreshSeconds = 0.5f;
+    bool shown_ = false;
+    float sinceShown_ = 0;
 };
 
 }  // namespace onet

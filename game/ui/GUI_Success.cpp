@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UI_StarsManager.h"
 
 namespace onet {
@@ -22,6 +23,14 @@ void GUI_Success::Tint(engine::Image* star, engine::Color color) const {
     if (star) star->color = color;
 }
 
+// A notice says what the counts gained, and shows only when they gained something.
+void GUI_Success::Announce(engine::CanvasGroup* notice, int granted, const std::string& what) {
+    if (!notice || granted <= 0) return;
+    notice->alpha = 1;
+    if (auto* label = notice->GetObject()->GetComponentInChildren<engine::Text>())
+        label->text = "+" + std::to_string(granted) + " " + what + (granted > 1 ? "S" : "");
+}
+
 void GUI_Success::OnEnable() {
     if (filled_) return;
     filled_ = true;
@@ -37,8 +46,8 @@ void GUI_Success::OnEnable() {
         Tint(Star3, colorEnable);
         Tint(Star2, colorEnable);
         Tint(Star1, colorEnable);
-        if (swapReward) swapReward->alpha = 1;
-        if (hintsReward) hintsReward->alpha = 1;
+        Announce(swapReward, stars->swapsGranted(), "SWAP");
+        Announce(hintsReward, stars->hintsGranted(), "HINT");
     } else {
         // Even a level won without a star shows the first one lit.
         Tint(Star1, colorEnable);

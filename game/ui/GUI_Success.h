@@ -1,6 +1,8 @@
 #pragma once
 // The success panel: lights the stars earned on the level just won and, for
-// three stars, shows the notices of the extra swap and hint.
+// three stars, shows the notices of the extra swaps and hints the counts gained.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +27,7 @@ protected:
 
 private:
     void Tint(engine::Image* star, engine::Color color) const;
+    static void Announce(engine::CanvasGroup* notice, int granted, const std::string& what);
     bool filled_ = false;
 };
 

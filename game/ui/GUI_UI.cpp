@@ -56,7 +56,11 @@ void GUI_UI::Update(float) {
     Write(hint, gm->HintLeft);
     Write(swapPause, gm->SwapLeft);
     Write(swap, gm->SwapLeft);
-    if (gm->State != GameState::Playing || gm->GameEnded()) return;
+    const bool inPlay = gm->State == GameState::Playing && !gm->GameEnded();
+    // The combo ring belongs to play: once the level is over it would show a spent "0" behind
+    // the panels.
+    if (Combo) Combo->SetActive(inPlay && gm->Combo > 1);
+    if (!inPlay) return;
     time = gm->time;
     if (time <= 0) return;  // the clock has not started
     if (timerBar) {
@@ -67,7 +71,6 @@ void GUI_UI::Update(float) {
     }
     // Halves go to the even neighbour: 0.5 s over the limit still shows 0.
     int secondsLeft = static_cast<int>(std::nearbyint(gm->Timer - time));
-    if (Combo) Combo->SetActive(gm->Combo > 1);
     if (secondsLeft >= 0) {
         if (SoundManager::instance)
             SoundManager::instance->TimerSound(static_cast<float>(secondsLeft), 3);

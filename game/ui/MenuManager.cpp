@@ -5,6 +5,7 @@
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GUI_UI.h"
 
 namespace onet {
 
@@ -119,10 +120,10 @@ void MenuManager::ShowNoPairsLeft() {
     ShowRunOutOfSwap();
 }
 
+// The game-over notification that follows asks for the ending's one interstitial.
 void MenuManager::ShowRunOutOfTime() {
     StartRoutine(DelayShowRunOutOfTime());
     AskBanner();
-    AskInterstitial();
 }
 
 void MenuManager::ShowVideoAdsPanel() {
@@ -130,6 +131,18 @@ void MenuManager::ShowVideoAdsPanel() {
 }
 void MenuManager::ShowVideoAdsHints() {
     Show(GUI_VideoAdsHints, true);
+}
+bool MenuManager::BoardCovered() const {
+    engine::Object* timeOffer = GUI_UI::instance ? GUI_UI::instance->AddTimeMenu : nullptr;
+    for (engine::Object* panel :
+         {GUI_Pause, GUI_CantLinkItems, GUI_VideoAdsLives, GUI_VideoAdsHints, timeOffer})
+        if (panel && panel->ActiveInHierarchy()) return true;
+    return false;
+}
+
+void MenuManager::CloseVideoOffers() {
+    Show(GUI_VideoAdsLives, false);
+    Show(GUI_VideoAdsHints, false);
 }
 
 void MenuManager::PlayGame() {

@@ -42,6 +42,11 @@ public:
     void ShowRunOutOfTime();
     void ShowVideoAdsPanel();
     void ShowVideoAdsHints();
+    // Whether a panel that waits for the player is over the board: the pause panel, a video or
+    // time offer, the cannot-link panel.
+    bool BoardCovered() const;
+    // A watched video paid out: its offer has done its work.
+    void CloseVideoOffers();
 
     void PlayGame();
     void Restart();

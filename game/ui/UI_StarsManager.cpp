@@ -54,6 +54,8 @@ void UI_StarsManager::PayReward() {
     if (GameManager* gm = GameManager::Instance) {
         gm->SwapLeft += swapRewardIf3Stars;
         gm->HintLeft += hintsRewardIf3Stars;
+        swapsGranted_ = swapRewardIf3Stars;
+        hintsGranted_ = hintsRewardIf3Stars;
     }
 }
 

@@ -26,6 +26,9 @@ public:
 
     bool is3Stars() const { return is3Stars_; }
     int numberStar() const { return numberStar_; }
+    // What the third star added to the counts: 0 before it, or when the scene grants nothing.
+    int swapsGranted() const { return swapsGranted_; }
+    int hintsGranted() const { return hintsGranted_; }
     // Counts the stars the bar has reached; the third also pays the reward, once.
     void CheckStar();
     // The bar still fills after the win, but the level is saved right after it: a
@@ -52,6 +55,8 @@ private:
     bool is3Stars_ = false;
     bool rewardPaid_ = false;
     int numberStar_ = 0;
+    int swapsGranted_ = 0;
+    int hintsGranted_ = 0;
     int maxPoint = INT_MAX;
     int offet = 0;
 };

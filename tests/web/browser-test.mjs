@@ -113,6 +113,11 @@ const context = await browser.newContext({
 const page = await context.newPage();
 const pageErrors = [];
 page.on('pageerror', (e) => pageErrors.push(String(e)));
+// Lines the game logs on every board, seen in the console.
+const gameConsoleLines = [];
+page.on('console', (m) => {
+  if (/mixedListOnet size|Aspect Ratio|event received/.test(m.text())) gameConsoleLines.push(m.text());
+});
 
 test.after(async () => {
   await browser.close();
@@ -261,6 +266,10 @@ test('commands that need the headless clock are refused', async () => {
     assert.equal(answer.ok, false, cmd);
     assert.match(answer.error, /headless clock/);
   }
+});
+
+test('the game\'s log lines stay out of the console', () => {
+  assert.deepEqual(gameConsoleLines.slice(0, 10), []);
 });
 
 test('the page threw nothing', () => {

@@ -160,7 +160,8 @@
     onetStorageRefused: false,
     setStatus: setStatus,
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    // The game's log lines stay out of the console; its errors are kept.
+    printErr: (text) => { if (text.startsWith('error: ')) console.error(text); },
     onAbort: (what) => showProblem('Onet stopped: ' + what),
   };
 

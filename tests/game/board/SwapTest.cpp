@@ -142,7 +142,7 @@ TEST(Swap, WithNoPictureOnTwoTilesItDealsOnceAndTheLinkCheckEndsTheGame) {
     ASSERT_TRUE(s.StartPractice());
     s.Play();
     std::vector<std::string> rows(10, "......");
-    rows[2] = ".A.aa.";
+    rows[2] = ".b.aa.";  // a lone tile: no deal gives it a partner
     s.Layout(rows);
     s.Game().SwapLeft = 2;
     s.Link(2, 3, 2, 4);

@@ -78,12 +78,13 @@ TEST_F(Controller, PauseTwiceNestsTheResumeInsideTheSecondBroadcast) {
 
 // With the clock already stopped for another reason (an offer open, a lost game), the pause
 // button resumes instead of pausing.
-TEST_F(Controller, PauseWhileTheClockIsStoppedResumes) {
+// Stopped for another panel (a video offer), the clock stays stopped: pause does nothing.
+TEST_F(Controller, PauseWhileTheClockIsStoppedForAnotherPanelDoesNothing) {
     gm->StartGame();
     gm->isPlaying = false;
     gm->Pause();
     EXPECT_EQ(gm->State, GameState::Playing);
-    EXPECT_TRUE(gm->isPlaying);
+    EXPECT_FALSE(gm->isPlaying);
     EXPECT_FALSE(PausePanel());
 }
 

@@ -1,6 +1,9 @@
 // The home screen as it ships: the real Home scene in a headless session.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "app/GameSession.h"
 #include "engine/ads/AdsService.h"
 #include "engine/ads/SimulatedAds.h"
@@ -143,25 +146,47 @@ TEST_F(HomeScreen, TheHomeSoundSwitchClicksAfterTheChangeAndThePlayScreensBefore
     EXPECT_EQ(Clicks(), std::vector<float>{0}) << "and before switching on";
 }
 
-TEST_F(HomeScreen, LinksOpenOnlyWhenTheyAreWebLinks) {
-    Audio().TakePlayed();
-    Press("Canvas/UI/Links/FacebookButton");
-    EXPECT_EQ(Clicks().size(), 1u);
-    Press("Canvas/UI/Links/TwitterButton");
-    EXPECT_TRUE(Clicks().empty()) << "the twitter link makes no click";
-    EXPECT_TRUE(Opened().empty()) << "the placeholders are not links";
-    EXPECT_TRUE(
-        Log().Contains("Not opening \"your facebook link\": only http and https links are opened"));
-    EXPECT_TRUE(
-        Log().Contains("Not opening \"your twitter link\": only http and https links are opened"));
+// The link buttons shown stand centred under ARCADE, with room between.
+TEST(HomeLinksLayout, TheButtonsShownAreCentredWellClearOfArcade) {
+    for (auto [w, h] : {std::pair{390, 844}, std::pair{320, 568}, std::pair{1080, 1920}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testing::TestGame home(w, h);
+        testing::SessionSetup setup;
+        setup.scene = "Home";
+        ASSERT_TRUE(home.StartSession(setup));
+        home.Frame();
+        nlohmann::json buttons = home.Do({{"cmd", "state"}})["buttons"];
+        const nlohmann::json& arcade = buttons["Canvas/UI/ArcadeButton"];
+        const nlohmann::json& rate = buttons["Canvas/UI/Links/RateButton"];
+        EXPECT_NEAR(double(rate["x"]) + double(rate["w"]) / 2, w / 2.0, 1.0);
+        const double gap = double(rate["y"]) - (double(arcade["y"]) + double(arcade["h"]));
+        EXPECT_GE(gap, 0.015 * h) << "ARCADE and the links must not touch";
+    }
+}
 
+TEST_F(HomeScreen, ALinkNotSetInTheSceneHidesItsButton) {
+    EXPECT_TRUE(Shown("Canvas/UI/Links/RateButton"));
+    EXPECT_FALSE(Shown("Canvas/UI/Links/FacebookButton")) << "the scene sets no link";
+    EXPECT_FALSE(Shown("Canvas/UI/Links/TwitterButton"));
+    Audio().TakePlayed();
     Press("Canvas/UI/Links/RateButton");
     EXPECT_EQ(Clicks().size(), 1u);
-    Home().faceBookLink = "https://example.com/onet";
-    Home().Facebook();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
-                                                      engine::AppIdentifier(),
-                                                  "https://example.com/onet"}));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://play.google.com/store/apps/details?id=" +
+                                                 engine::AppIdentifier()});
+}
+
+TEST(HomeLinks, ALinkSetInTheSceneShowsItsButtonWhichOpensIt) {
+    std::ifstream file(std::string(ONET_TESTS_DIR) + "/../assets/scenes/Home.json");
+    nlohmann::json scene = nlohmann::json::parse(file);
+    for (auto& component : scene["objects"][0]["components"])
+        if (component["type"] == "HomeMenu") component["faceBookLink"] = "https://example.com/onet";
+    testing::TestGame home;
+    ASSERT_EQ(home.LoadText(scene.dump()), "");
+    home.Frame();
+    EXPECT_TRUE(home.Shown("Canvas/UI/Links/FacebookButton"));
+    EXPECT_FALSE(home.Shown("Canvas/UI/Links/TwitterButton")) << "still a placeholder";
+    home.Find("Canvas/UI/Links/FacebookButton")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(home.Opened(), std::vector<std::string>{"https://example.com/onet"});
 }
 
 TEST_F(HomeScreen, TheRatingLinkFollowsTheStoreHostSetting) {

@@ -2,12 +2,15 @@
 // the banner, and the reset of stored progress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/ads/PlexaController.h"
 #include "game/control/GameManager.h"
 #include "game/home/PauseMenu.h"
 #include "game/home/Reset.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/MenuManager.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {
@@ -114,7 +117,7 @@ TEST_F(PauseMenuTest, WithoutAnAdControllerTheFacesStillSwitch) {
     EXPECT_TRUE(menu->pausePanel->ActiveSelf());
 }
 
-TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
+TEST_F(PauseMenuTest, ResetClearsTheStoreAndGivesUpTheGameInProgress) {
     auto managers = Make("Managers");
     auto* sound = managers->AddComponent<SoundManager>();
     sound->soundClick = {"soundClick"};
@@ -124,6 +127,7 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     Frame();
     gm->GameMode = "Classic Easy";
     gm->SwapLeft = 4, gm->HintLeft = 2, gm->Score = 120;
+    gm->State = GameState::Playing, gm->isPlaying = true;
     GlobalValue::isMusic = false;
     GlobalValue::Mode(GameMode::Explosion);
     Store().SetInt("Classic EasyReach", 3);
@@ -140,7 +144,34 @@ TEST_F(PauseMenuTest, ResetClearsTheStoreAndNothingElse) {
     EXPECT_EQ(gm->Score, 120);
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_EQ(GlobalValue::gameMode, GameMode::Explosion);
-    EXPECT_FALSE(World().HasPendingLoad()) << "no scene is reloaded";
+    EXPECT_FALSE(gm->isPlaying) << "the game in progress is given up for the home screen";
+}
+
+// Reset from the pause panel at level 5, then the level won and NEXT pressed: nothing of the
+// old progress comes back.
+TEST(ResetDuringPlay, TheLevelInProgressWritesNothingBack) {
+    testing::TestGame play;
+    ASSERT_TRUE(play.StartSession());
+    play.Store().SetInt("Classic EasyReach", 5);
+    play.Store().SetInt("Classic EasyCurrentScore", 410);
+    play.LoadMode("ClassicEasy");
+    play.Step(3);
+    MenuManager::Instance->PlayGame();
+    ASSERT_EQ(play.Game().CurrentLevel, 5);
+    MenuManager::Instance->Pause();
+    auto* reset = play.World().FindObjectOfType<Reset>();
+    ASSERT_NE(reset, nullptr);
+    reset->AskReset();
+    reset->ResetAll();
+    MenuManager::Instance->Pause();
+    play.Game().Success();
+    play.Step(2);
+    MenuManager::Instance->Next();
+    play.Step(6);
+    for (const char* key :
+         {"Classic EasyReach", "Classic EasyCurrentScore", "Classic EasyHINT", "Classic EasySWAP"})
+        EXPECT_EQ(play.Store().GetInt(key, -1), -1) << key;
+    EXPECT_EQ(play.World().ActiveSceneName(), "Home");
 }
 
 // One tap only asks; the confirm clears and says so for a while; cancel clears nothing.
@@ -182,6 +213,38 @@ TEST_F(PauseMenuTest, ResetAsksFirstAndThenShowsItIsDone) {
     shown->SetActive(false);
     shown->SetActive(true);
     EXPECT_FALSE(reset->confirm->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace onet
+
+namespace onet {
+namespace {
+
+bool Overlap(const engine::WorldRect& a, const engine::WorldRect& b) {
+    return std::abs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+           std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+}
+
+// On phone shapes (9:16 and taller) the group of swaps and hints stands clear of the score card
+// and clock above it and of the pause face below it.
+TEST(PauseGroupOnPhones, ClearOfTheTopPanelAndThePauseFace) {
+    for (auto [w, h] :
+         {std::pair{320, 568}, std::pair{390, 844}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testing::TestGame play(w, h);
+        ASSERT_TRUE(play.StartSession());
+        play.LoadMode("ClassicEasy");
+        play.Step(3);
+        MenuManager::Instance->PlayGame();
+        MenuManager::Instance->Pause();
+        play.Frame();
+        const engine::WorldRect group =
+            engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/SwapsHints"), false);
+        EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*play.Find("Canvas/HUD/PopUp"), false)));
+        EXPECT_FALSE(
+            Overlap(group, engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/Card"), false)));
+    }
 }
 
 }  // namespace

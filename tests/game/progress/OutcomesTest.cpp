@@ -3,7 +3,10 @@
 // keys that must not be written, and the operations no control is bound to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "game/sound/SoundManager.h"
 #include "tests/fixtures/TestGame.h"
@@ -79,6 +82,43 @@ TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
     EXPECT_EQ(Stored(),
               (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
     play_.Store().OnSaved(nullptr);
+}
+
+// A lost board is one ending: one full-screen advert and one game-over sound, also when two
+// quick links each leave a check that finds the board stuck.
+TEST(Endings, ALossShowsOneFullScreenAdvertAndSoundsGameOverOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(GameManager&)> lose;
+    };
+    const Case cases[] = {
+        {"time up", [](GameManager& gm) { gm.OutOfTime(); }},
+        {"stuck without swaps, found by two checks",
+         [](GameManager& gm) {
+             gm.SwapLeft = 0;
+             gm.CantLink();
+             gm.CantLink();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame play;
+        ASSERT_TRUE(play.StartSession());
+        play.LoadMode("ClassicMedium");
+        play.Do({{"cmd", "ads"}, {"video_ready", true}});
+        play.Step(3);
+        play.Game().StartGame();
+        play.Played();
+        play.AdRequests();
+        c.lose(play.Game());
+        play.Step(2);
+        int fullScreen = 0;
+        for (const std::string& r : play.AdRequests())
+            fullScreen += r == "show interstitial" || r == "show video";
+        EXPECT_EQ(fullScreen, 1);
+        std::vector<std::string> played = play.Played();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "gameover"), 1);
+    }
 }
 
 TEST_F(Outcomes, AClearedBoardQuietsTheMusic) {

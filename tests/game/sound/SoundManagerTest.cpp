@@ -76,7 +76,7 @@ TEST_F(SoundManagerTest, MusicSwitchedOffStartsSilentAndSwitchingOnGivesMusicVol
         << "only exactly 1 stands for the configured volume";
 }
 
-TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASwitchIsPressed) {
+TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsAndTheWarningFromTheStart) {
     GlobalValue::isSound = false;
     SoundManager* sm = AddSoundManager();
     Audio().TakePlayed();
@@ -85,7 +85,7 @@ TEST_F(SoundManagerTest, SoundSwitchedOffSilencesEffectsButNotTheWarningUntilASw
     ASSERT_EQ(played.size(), 1u);
     EXPECT_FLOAT_EQ(played[0].volume, 0);
     sm->TimerSound(2, 3);
-    EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 0.7f);
+    EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 0) << "the switch is remembered";
     SoundManager::SetSoundVolume(1);
     EXPECT_FLOAT_EQ(LoopOn("timerOutSource")->volume, 1)
         << "a write of SoundVolume reaches the warning";

@@ -35,9 +35,34 @@ TEST(FPSDisplay, SmoothsTheFrameDurationAndWritesItsOwnLabel) {
     EXPECT_EQ(label->text, "2.0 ms (500 fps)");
     scene.Frames(1, 0.02);
     EXPECT_FLOAT_EQ(fps->deltaTime, 0.0038f);
-    EXPECT_EQ(label->text, "3.8 ms (263 fps)");
     scene.Frames(200, 0.02);
     EXPECT_EQ(label->text, "20.0 ms (50 fps)");
+}
+
+// A still screen must stay still: the label changes at most twice a second.
+TEST(FPSDisplay, TheLabelChangesAtMostTwiceASecond) {
+    testing::TestGame scene;
+    ASSERT_EQ(
+        scene.LoadText(
+            R"({"objects": [{"name": "FPS", "components": [{"type": "Text"}, {"type": "FPSDisplay"}]}]})"),
+        "");
+    auto* label = scene.Get<engine::Text>("FPS");
+    scene.Frames(1, 0.01);
+    const std::string first = label->text;
+    EXPECT_EQ(first, "1.0 ms (1000 fps)");
+    int changes = 0;
+    std::string last = first;
+    // Two seconds of frames that grow slowly longer: the smoothed time changes every frame.
+    double seconds = 0;
+    for (int frame = 0; seconds < 2.0; ++frame) {
+        const double dt = 0.01 + frame * 0.00005;
+        seconds += dt;
+        scene.Frames(1, dt);
+        changes += label->text != last;
+        last = label->text;
+    }
+    EXPECT_GE(changes, 3);
+    EXPECT_LE(changes, 4);
 }
 
 }  // namespace

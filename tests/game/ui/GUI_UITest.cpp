@@ -144,6 +144,20 @@ TEST_F(HudFixture, TheComboShowsFromTwo) {
     EXPECT_TRUE(hud->Combo->ActiveSelf());
 }
 
+// Once the level is won the ring goes: it would stand behind the success panel.
+TEST_F(HudFixture, TheComboRingGoesWhenTheLevelIsWon) {
+    s.Play();
+    ClockAt(1);
+    s.Game().Combo = 3;
+    s.Frames(1);
+    ASSERT_TRUE(hud->Combo->ActiveSelf());
+    s.Game().Success();
+    s.Frames(1);
+    EXPECT_FALSE(hud->Combo->ActiveSelf());
+    s.Step(3);  // the combo has run out to 0 meanwhile
+    EXPECT_FALSE(hud->Combo->ActiveSelf());
+}
+
 TEST_F(HudFixture, WithNoHintLeftTheButtonOffersAVideoAndStopsTheClock) {
     s.Play();
     s.Layout(std::vector<std::string>(10, "aabbcc"));

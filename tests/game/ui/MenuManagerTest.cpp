@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/ads/PlexaController.h"
+#include "game/ads/VidroAds.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
 #include "tests/fixtures/TestGame.h"
 
@@ -137,6 +139,44 @@ TEST_F(PanelManager, TheVideoOffersShowAtOnce) {
     EXPECT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
 }
 
+// A watched video's payout takes its offer away and play resumes: the clock never runs behind it.
+TEST_F(PanelManager, AVideoPayoutClosesItsOfferAndThePlayResumes) {
+    struct Case {
+        const char* what;
+        int GameManager::*count;
+        void (GUI_UI::*button)();
+        engine::Object* MenuManager::*offer;
+        const char* watch;
+    };
+    const Case cases[] = {
+        {"hints", &GameManager::HintLeft, &GUI_UI::Hint, &MenuManager::GUI_VideoAdsHints,
+         "WatchVideoHints"},
+        {"swaps", &GameManager::SwapLeft, &GUI_UI::Swap, &MenuManager::GUI_VideoAdsLives,
+         "WatchVideoSwap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_.LoadMode("ClassicEasy");
+        StartPlaying();
+        GameManager& gm = play_.Game();
+        gm.*c.count = 0;
+        (GUI_UI::instance->*c.button)();
+        engine::Object* offer = Menu().*c.offer;
+        ASSERT_TRUE(offer->ActiveSelf());
+        ASSERT_FALSE(gm.isPlaying);
+        auto* watch = offer->GetComponentInChildren<VidroAds>();
+        ASSERT_NE(watch, nullptr);
+        ASSERT_EQ(watch->GetObject()->Name(), c.watch);
+        watch->FinishVideoADS();
+        EXPECT_EQ(gm.*c.count, 1);
+        const float before = gm.time;
+        play_.Step(2);
+        EXPECT_FALSE(offer->ActiveSelf());
+        EXPECT_TRUE(gm.isPlaying);
+        EXPECT_GT(gm.time, before);
+    }
+}
+
 TEST_F(PanelManager, PauseIsAToggleOnTheRunningClock) {
     StartPlaying();
     GameManager& gm = play_.Game();
@@ -148,13 +188,23 @@ TEST_F(PanelManager, PauseIsAToggleOnTheRunningClock) {
     EXPECT_FALSE(Menu().GUI_Pause->ActiveSelf());
     EXPECT_TRUE(gm.isPlaying);
     EXPECT_EQ(gm.State, GameState::Playing);
+}
 
-    // With the clock stopped for another reason (a video offer open), pause resumes instead.
-    gm.isPlaying = false;
-    Menu().Pause();
-    EXPECT_FALSE(Menu().GUI_Pause->ActiveSelf());
-    EXPECT_TRUE(gm.isPlaying);
-    EXPECT_EQ(gm.State, GameState::Playing);
+// The pause key (a phone's back key) while a video offer has stopped the clock: nothing starts it.
+TEST_F(PanelManager, PauseBehindAVideoOfferLeavesTheClockStopped) {
+    StartPlaying();
+    GameManager& gm = play_.Game();
+    gm.HintLeft = 0;
+    GUI_UI::instance->Hint();
+    ASSERT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
+    const float before = gm.time;
+    for (int press = 0; press < 2; ++press) {
+        gm.Pause();
+        play_.Step(1);
+        EXPECT_FALSE(gm.isPlaying) << "press " << press;
+        EXPECT_FLOAT_EQ(gm.time, before);
+        EXPECT_TRUE(Menu().GUI_VideoAdsHints->ActiveSelf());
+    }
 }
 
 TEST_F(PanelManager, MusicAndSoundSwitchesFlipTheirButtonsAndVolumes) {
