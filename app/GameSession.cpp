@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/SceneReader.h"
+#include "engine/platform/AppInfo.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
 
@@ -32,7 +33,8 @@ bool GameSession::Start(std::string& error) {
     else
         engine::SeedRandomFromClock();
 
-    std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
+    std::string assets =
+        options_.assetsDir.empty() ? FindAssets(engine::ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         error = "the assets folder " + assets + " does not exist";
         return false;
