@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/data/SceneReader.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/store/Store.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
 
@@ -57,7 +58,7 @@ bool GameSession::Start(std::string& error) {
     engine::HandAudioTo(*world_, audio_.get());
     ads_->ServeIn(*world_);
     // The remembered sound switches, now that the world has its store.
-    GlobalValue::LoadSwitches();
+    GlobalValue::LoadSwitches(engine::StoreOf(*world_));
     world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});

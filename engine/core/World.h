@@ -42,9 +42,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world in service; static helpers of the game reach it here.
-    static World* Current();
-
     // The colliders this world's ray queries see, kept by engine/physics; made on first use.
     ColliderSet& Colliders() const;
 
