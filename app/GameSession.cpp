@@ -59,7 +59,7 @@ bool GameSession::Start(std::string& error) {
     ads_->ServeIn(*world_);
     // The remembered sound switches, now that the world has its store.
     GlobalValue::LoadSwitches(engine::StoreOf(*world_));
-    world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
+    world_->SetWindowSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});
     world_->SetSceneSource(

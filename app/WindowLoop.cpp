@@ -40,7 +40,7 @@ bool WindowLoop::RunFrame() {
     const double start = engine::ClockSeconds();
     events_.clear();
     bool running = window_.PollEvents(events_);
-    world.SetScreenSize(window_.Width(), window_.Height());
+    world.SetWindowSize(window_.Width(), window_.Height());
     for (auto& e : events_) {
         if (e.kind == engine::InputEvent::Tap)
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
