@@ -15,8 +15,6 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
-#include "engine/data/RegularFile.h"
-#include "engine/data/SceneReader.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/tiles/Moving.h"
@@ -25,15 +23,6 @@
 namespace {
 
 using Json = nlohmann::json;
-
-Json* FindNamed(Json& objects, const std::string& name) {
-    for (Json& o : objects) {
-        if (o.value("name", "") == name) return &o;
-        if (o.contains("children"))
-            if (Json* found = FindNamed(o["children"], name)) return found;
-    }
-    return nullptr;
-}
 
 // A board file: one line per row, cells separated by spaces, "." for a free cell.
 Json ReadBoardIds(const std::string& name, std::string& error) {
@@ -65,35 +54,11 @@ public:
         options.seed = 11;
         options.scene = "practice";
         options.dataDir = dataDir_.string();
-        session_ = std::make_unique<onet::GameSession>(options);
+        onet::SessionOverrides overrides;
+        overrides.boardFields = {
+            {"matrixSize", "Large"}, {"maxTypeOfItems", 30}, {"_ArcadeGravityDirection", gravity}};
+        session_ = std::make_unique<onet::GameSession>(options, overrides);
         if (!session_->Start(error)) return;
-        const std::string path = session_->AssetsDir() + "/scenes/practice.json";
-        std::string sceneText;
-        if (std::string unread = engine::ReadRegularFile(path, sceneText); !unread.empty()) {
-            error = path + ": " + unread;
-            return;
-        }
-        Json scene = Json::parse(sceneText);
-        Json* board = FindNamed(scene["objects"], "Board");
-        if (!board) {
-            error = "the practice scene has no Board";
-            return;
-        }
-        Json& set = (*board)["set"]["HandleGameplay"];
-        set["matrixSize"] = "Large";
-        set["maxTypeOfItems"] = 30;
-        set["_ArcadeGravityDirection"] = gravity;
-        const std::string text = scene.dump();
-        engine::TemplateLibrary& templates = session_->Templates();
-        session_->World().SetSceneSource(
-            [text, &templates](const std::string&,
-                               std::vector<std::unique_ptr<engine::Object>>& out) {
-                return engine::ReadSceneText(text, "bench scene", templates, out);
-            });
-        if (!session_->World().LoadSceneNow("bench")) {
-            error = "the bench scene did not load";
-            return;
-        }
         driver_ = std::make_unique<onet::ScriptDriver>(*session_);
         Command({{"cmd", "step"}, {"seconds", 1.2}});
         Json ids = ReadBoardIds(file, error);
