@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/ScriptDriver.h"
+#include "app/DrivenSession.h"
 #include "engine/core/Log.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
@@ -57,41 +55,36 @@ public:
         onet::SessionOverrides overrides;
         overrides.boardFields = {
             {"matrixSize", "Large"}, {"maxTypeOfItems", 30}, {"_ArcadeGravityDirection", gravity}};
-        session_ = std::make_unique<onet::GameSession>(options, overrides);
-        if (!session_->Start(error)) return;
-        driver_ = std::make_unique<onet::ScriptDriver>(*session_);
+        if (!game_->Start(options, overrides, error)) return;
         Command({{"cmd", "step"}, {"seconds", 1.2}});
         Json ids = ReadBoardIds(file, error);
         if (!error.empty()) return;
         Command({{"cmd", "layout"}, {"ids", ids}});
         onet::GameManager::Instance->StartGame();
-        session_->Step();
-        driver_->Log().TakeLines();
+        game_->Session().Step();
+        game_->Driver().Log().TakeLines();
     }
     ~LargeBoard() {
-        driver_.reset();
-        session_.reset();
+        game_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
 
     onet::HandleGameplay& Board() { return *onet::HandleGameplay::Instance; }
-    onet::GameSession& Session() { return *session_; }
+    onet::GameSession& Session() { return game_->Session(); }
     // The log lines the board wrote; dropped so they don't pile up over the run.
-    void DropLog() { driver_->Log().TakeLines(); }
+    void DropLog() { game_->Driver().Log().TakeLines(); }
 
     std::string error;
 
 private:
     void Command(const Json& c) {
-        bool quit = false;
-        Json answer = driver_->Handle(c.dump(), quit);
+        Json answer = game_->Answer(c);
         if (!answer.value("ok", false) && error.empty()) error = c.dump() + ": " + answer.dump();
     }
 
     std::filesystem::path dataDir_;
-    std::unique_ptr<onet::GameSession> session_;
-    std::unique_ptr<onet::ScriptDriver> driver_;
+    std::unique_ptr<onet::DrivenSession> game_ = std::make_unique<onet::DrivenSession>();
 };
 
 // The check that follows every link. "Fresh" reads the board's cells again first, as it must
