@@ -8,6 +8,7 @@
 #include "app/TapPoints.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
@@ -42,9 +43,10 @@ Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptio
         std::string error;
         const std::optional<LevelSetFile> file = ReadLevelSetFile(session.AssetsDir(), set, error);
         if (!file) engine::LogError("autoplay: " + error + "; no allowance of hints and swaps");
-        GlobalValue::Reach(set.storeName, options.firstLevel);
-        GlobalValue::HINT(set.storeName, file ? file->hint : 0);
-        GlobalValue::SWAP(set.storeName, file ? file->swap : 0);
+        engine::Store& prefs = engine::StoreOf(session.World());
+        GlobalValue::Reach(prefs, set.storeName, options.firstLevel);
+        GlobalValue::HINT(prefs, set.storeName, file ? file->hint : 0);
+        GlobalValue::SWAP(prefs, set.storeName, file ? file->swap : 0);
     }
 }
 

@@ -3,25 +3,27 @@
 #include <filesystem>
 
 #include "app/AssetsFolder.h"
+#include "app/GameWorld.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/RegularFile.h"
 #include "engine/data/SceneReader.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/store/Store.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet {
 
-GameSession::GameSession(Options options) : options_(std::move(options)) {}
+GameSession::GameSession(Options options, SessionOverrides overrides)
+    : options_(std::move(options)), overrides_(std::move(overrides)) {}
 
 GameSession::~GameSession() = default;
 
 bool GameSession::IsSceneName(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
-    return true;
+    return onet::IsSceneName(name);
 }
 
 bool GameSession::Start(std::string& error) {
@@ -32,7 +34,8 @@ bool GameSession::Start(std::string& error) {
     else
         engine::SeedRandomFromClock();
 
-    std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
+    std::string assets =
+        options_.assetsDir.empty() ? FindAssets(engine::ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         error = "the assets folder " + assets + " does not exist";
         return false;
@@ -51,19 +54,12 @@ bool GameSession::Start(std::string& error) {
     ads_ = engine::SimulatedAds::Create();
 
     world_ = std::make_unique<engine::World>();
-    world_->Services().store = store_.get();
-    engine::HandAudioTo(*world_, audio_.get());
-    ads_->ServeIn(*world_);
+    ReadyWorld(*world_, {store_.get(), audio_.get(), ads_.get()}, options_.screenWidth,
+               options_.screenHeight);
     // The remembered sound switches, now that the world has its store.
-    GlobalValue::LoadSwitches();
-    world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
+    GlobalValue::LoadSwitches(engine::StoreOf(*world_));
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
-    world_->SetSceneList({"Home", "play"});
-    world_->SetSceneSource(
-        [this, assets](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-            if (!IsSceneName(name)) return "\"" + name + "\" is not a scene name";
-            return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", *templates_, out);
-        });
+    world_->SetSceneSource(SceneFilesIn(assets, *templates_));
 
     std::string first = options_.scene;
     if (first.empty())
@@ -72,10 +68,36 @@ bool GameSession::Start(std::string& error) {
         error = "\"" + first + "\" is not a scene name";
         return false;
     }
+    return LoadFirstScene(first, error);
+}
+
+bool GameSession::LoadFirstScene(const std::string& first, std::string& error) {
     engine::LogCapture capture;
     if (!world_->LoadSceneNow(first)) {
         error = capture.Errors().empty() ? "the scene " + first + " could not be loaded"
                                          : capture.Errors().back();
+        return false;
+    }
+    if (overrides_.boardFields.empty()) return true;
+    const std::string path = assetsDir_ + "/scenes/" + first + ".json";
+    std::string text;
+    if (std::string unread = engine::ReadRegularFile(path, text); !unread.empty()) {
+        error = path + ": " + unread;
+        return false;
+    }
+    text = WithBoardFields(text, overrides_.boardFields, error);
+    if (text.empty()) {
+        error = path + ": " + error;
+        return false;
+    }
+    // Every load from now on reads the changed scene, under a name of no scene of the list:
+    // a test or a benchmark plays that board and nothing else.
+    world_->SetSceneSource([this, text, first](const std::string&, auto& out) {
+        return engine::ReadSceneText(text, first + ".json", *templates_, out);
+    });
+    if (!world_->LoadSceneNow(first + ":board")) {
+        error = "the scene " + first + " with the board's fields replaced did not load" +
+                (capture.Errors().empty() ? "" : ": " + capture.Errors().back());
         return false;
     }
     return true;

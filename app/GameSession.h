@@ -3,6 +3,7 @@
 // audio and the random seed, set up from the command line. The window, the
 // headless loop and the script driver all run one of these.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,17 @@
 
 namespace onet {
 
+// What a session changes in the game it runs, beyond the command line's options.
+struct SessionOverrides {
+    // Fields of the HandleGameplay on the first scene's object "Board" to replace (e.g.
+    // {"rowItems": 4}). Once the first scene loaded, it is read again from the assets,
+    // changed, and loaded in its place as FIRST:board; every later load reads that one too.
+    nlohmann::json boardFields = nlohmann::json::object();
+};
+
 class GameSession {
 public:
-    explicit GameSession(Options options);
+    explicit GameSession(Options options, SessionOverrides overrides = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -51,7 +60,10 @@ public:
     static bool IsSceneName(const std::string& name);
 
 private:
+    bool LoadFirstScene(const std::string& first, std::string& error);
+
     Options options_;
+    SessionOverrides overrides_;
     // The services outlive the world that uses them.
     std::unique_ptr<engine::Store> store_;
     engine::ClipLibrary clips_;

@@ -11,12 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
-#include "app/Options.h"
-#include "app/ScriptDriver.h"
+#include "app/DrivenSession.h"
 #include "engine/core/Log.h"
-#include "engine/data/RegularFile.h"
-#include "engine/data/SceneReader.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/tiles/Moving.h"
@@ -25,15 +21,6 @@
 namespace {
 
 using Json = nlohmann::json;
-
-Json* FindNamed(Json& objects, const std::string& name) {
-    for (Json& o : objects) {
-        if (o.value("name", "") == name) return &o;
-        if (o.contains("children"))
-            if (Json* found = FindNamed(o["children"], name)) return found;
-    }
-    return nullptr;
-}
 
 // A board file: one line per row, cells separated by spaces, "." for a free cell.
 Json ReadBoardIds(const std::string& name, std::string& error) {
@@ -65,68 +52,39 @@ public:
         options.seed = 11;
         options.scene = "practice";
         options.dataDir = dataDir_.string();
-        session_ = std::make_unique<onet::GameSession>(options);
-        if (!session_->Start(error)) return;
-        const std::string path = session_->AssetsDir() + "/scenes/practice.json";
-        std::string sceneText;
-        if (std::string unread = engine::ReadRegularFile(path, sceneText); !unread.empty()) {
-            error = path + ": " + unread;
-            return;
-        }
-        Json scene = Json::parse(sceneText);
-        Json* board = FindNamed(scene["objects"], "Board");
-        if (!board) {
-            error = "the practice scene has no Board";
-            return;
-        }
-        Json& set = (*board)["set"]["HandleGameplay"];
-        set["matrixSize"] = "Large";
-        set["maxTypeOfItems"] = 30;
-        set["_ArcadeGravityDirection"] = gravity;
-        const std::string text = scene.dump();
-        engine::TemplateLibrary& templates = session_->Templates();
-        session_->World().SetSceneSource(
-            [text, &templates](const std::string&,
-                               std::vector<std::unique_ptr<engine::Object>>& out) {
-                return engine::ReadSceneText(text, "bench scene", templates, out);
-            });
-        if (!session_->World().LoadSceneNow("bench")) {
-            error = "the bench scene did not load";
-            return;
-        }
-        driver_ = std::make_unique<onet::ScriptDriver>(*session_);
+        onet::SessionOverrides overrides;
+        overrides.boardFields = {
+            {"matrixSize", "Large"}, {"maxTypeOfItems", 30}, {"_ArcadeGravityDirection", gravity}};
+        if (!game_->Start(options, overrides, error)) return;
         Command({{"cmd", "step"}, {"seconds", 1.2}});
         Json ids = ReadBoardIds(file, error);
         if (!error.empty()) return;
         Command({{"cmd", "layout"}, {"ids", ids}});
         onet::GameManager::Instance->StartGame();
-        session_->Step();
-        driver_->Log().TakeLines();
+        game_->Session().Step();
+        game_->Driver().Log().TakeLines();
     }
     ~LargeBoard() {
-        driver_.reset();
-        session_.reset();
+        game_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
 
     onet::HandleGameplay& Board() { return *onet::HandleGameplay::Instance; }
-    onet::GameSession& Session() { return *session_; }
+    onet::GameSession& Session() { return game_->Session(); }
     // The log lines the board wrote; dropped so they don't pile up over the run.
-    void DropLog() { driver_->Log().TakeLines(); }
+    void DropLog() { game_->Driver().Log().TakeLines(); }
 
     std::string error;
 
 private:
     void Command(const Json& c) {
-        bool quit = false;
-        Json answer = driver_->Handle(c.dump(), quit);
+        Json answer = game_->Answer(c);
         if (!answer.value("ok", false) && error.empty()) error = c.dump() + ": " + answer.dump();
     }
 
     std::filesystem::path dataDir_;
-    std::unique_ptr<onet::GameSession> session_;
-    std::unique_ptr<onet::ScriptDriver> driver_;
+    std::unique_ptr<onet::DrivenSession> game_ = std::make_unique<onet::DrivenSession>();
 };
 
 // The check that follows every link. "Fresh" reads the board's cells again first, as it must

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameWorld.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
@@ -45,7 +46,7 @@ inline void WriteAsset(const std::string& relative, const uint8_t* data, size_t 
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// Services every fuzzed world is handed, set up on first use.
+// Readies a fuzzed world as the game readies its own, with services set up on first use.
 inline void SetUpGame(engine::World& world) {
     static engine::SilentAudio audio;
     static std::unique_ptr<engine::Store> store = [] {
@@ -53,8 +54,7 @@ inline void SetUpGame(engine::World& world) {
         engine::SetLogEcho(false);
         return engine::Store::OpenInMemory();
     }();
-    engine::HandAudioTo(world, &audio);
-    world.Services().store = store.get();
+    onet::ReadyWorld(world, {store.get(), &audio, nullptr}, 1080, 1920);
 }
 
 // Loads a scene whose text comes from `read` into a fresh world and runs a few frames
@@ -66,7 +66,6 @@ void LoadAndRun(Read read) {
     engine::TemplateLibrary templates(AssetsCopy());
     engine::World world;
     SetUpGame(world);
-    world.SetScreenSize(1080, 1920);
     world.SetSceneSource(
         [&](const std::string&, std::vector<std::unique_ptr<engine::Object>>& out) {
             return read(templates, out);

@@ -1,7 +1,6 @@
 // One script-driver line against a running headless session of the practice board. The
 // session lives for the whole run, so lines act on whatever earlier ones left.
-#include "app/GameSession.h"
-#include "app/ScriptDriver.h"
+#include "app/DrivenSession.h"
 #include "fuzz/FuzzGame.h"
 
 namespace {
@@ -17,7 +16,7 @@ const std::string& RunFolder() {
 }
 
 onet::ScriptDriver& Driver() {
-    static onet::GameSession* session = [] {
+    static onet::DrivenSession* game = [] {
         onet::Options options;
         options.headless = true;
         options.seed = 1;
@@ -26,13 +25,12 @@ onet::ScriptDriver& Driver() {
         options.dataDir = RunFolder();
         options.assetsDir = onetfuzz::AssetsCopy();
         engine::SetLogEcho(false);
-        auto* s = new onet::GameSession(options);
+        auto* g = new onet::DrivenSession;
         std::string error;
-        if (!s->Start(error)) std::abort();
-        return s;
+        if (!g->Start(options, {}, error)) std::abort();
+        return g;
     }();
-    static onet::ScriptDriver driver(*session);
-    return driver;
+    return game->Driver();
 }
 
 // Lines that only cost time are not worth a run: long steps are bounded, but slow. A

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
@@ -147,7 +148,7 @@ void GameManager::EndStuckGame() {
     isPlaying = false;
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
-    GlobalValue::ResetMode(GameMode);
+    GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
@@ -163,20 +164,20 @@ void GameManager::OutOfTime() {
 void GameManager::SaveLevel() {
     if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
-    auto save = GlobalValue::SaveTogether();
+    auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
     if (CurrentLevel < TotalLevel) {
-        GlobalValue::Reach(GameMode, CurrentLevel + 1);
+        GlobalValue::Reach(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel + 1);
     } else {
         engine::Log("Complete this Mode");
-        GlobalValue::ResetMode(GameMode);
+        GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     }
-    GlobalValue::CurrentScore(GameMode, Score);
-    if (Score >= BestScore) GlobalValue::HighScore(GameMode, Score);
+    GlobalValue::CurrentScore(engine::StoreOf(*GetWorld()), GameMode, Score);
+    if (Score >= BestScore) GlobalValue::HighScore(engine::StoreOf(*GetWorld()), GameMode, Score);
     StoreCounts();
 }
 
 void GameManager::Home() {
-    auto save = GlobalValue::SaveTogether();
+    auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
     if (State == GameState::GameSuccess) SaveLevel();
     StoreCounts();
     StartRoutine(LoadHome());
@@ -189,7 +190,7 @@ void GameManager::Next() {
 
 void GameManager::Restart() {
     {
-        auto save = GlobalValue::SaveTogether();
+        auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
         StoreCounts();
     }
     StartRoutine(LoadRestart());
@@ -197,8 +198,8 @@ void GameManager::Restart() {
 
 void GameManager::StoreCounts() {
     if (progressCleared_) return;
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
+    GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
 }
 
 void GameManager::AbandonAfterReset() {
@@ -210,7 +211,7 @@ void GameManager::AbandonAfterReset() {
 }
 
 void GameManager::DeleteAll() {
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(engine::StoreOf(*GetWorld()));
     Restart();
 }
 

@@ -1,6 +1,7 @@
 #include "game/home/Reset.h"
 
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
@@ -30,7 +31,7 @@ void Reset::CancelReset() {
 
 void Reset::ResetAll() {
     SoundManager::PlaySfx(&SoundManager::soundClick);
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(engine::StoreOf(*GetWorld()));
     // A game in progress would write its level and score back when won or left: it goes too.
     if (GameManager::Instance) GameManager::Instance->AbandonAfterReset();
     Show(confirm, false);

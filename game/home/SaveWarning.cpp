@@ -13,7 +13,7 @@ void SaveWarning::Describe(engine::Schema<SaveWarning>& s) {
 }
 
 void SaveWarning::Update(float) {
-    engine::Store& store = engine::ActiveStore();
+    engine::Store& store = engine::StoreOf(*GetWorld());
     store.Retry();
     auto* text = line ? line->GetComponent<engine::Text>() : nullptr;
     if (!text) return;

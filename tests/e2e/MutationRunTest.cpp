@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/GameWorld.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
@@ -173,14 +174,8 @@ std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file)
     {
         engine::TemplateLibrary templates(assets);
         engine::World world;
-        world.Services().store = store.get();
-        engine::HandAudioTo(world, &audio);
-        world.SetScreenSize(1080, 1920);
-        world.SetSceneList({"Home", "play"});
-        world.SetSceneSource(
-            [&](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {
-                return engine::ReadSceneFile(assets + "/scenes/" + name + ".json", templates, out);
-            });
+        onet::ReadyWorld(world, {store.get(), &audio, nullptr}, 1080, 1920);
+        world.SetSceneSource(onet::SceneFilesIn(assets, templates));
         for (auto& [scene, mode] : VisitsFor(file)) {
             onet::GlobalValue::Mode(mode);
             if (!world.LoadSceneNow(scene)) {

@@ -33,7 +33,7 @@ TEST_F(SaveWarningTest, SaysSoWhileProgressCannotBeSavedAndNoLonger) {
     sqlite3* other = nullptr;
     sqlite3_open(Store().FilePath().c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    GlobalValue::TurnMusic();
+    GlobalValue::TurnMusic(Store());
     Frame();
     EXPECT_EQ(Line(), "Progress can't be saved: the save file is in use by another program");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

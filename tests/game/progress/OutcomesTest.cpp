@@ -77,7 +77,7 @@ TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
                                                     {"Classic MediumSWAP", 4}}));
     play_.Step(1.5);
     EXPECT_EQ(saves, 1) << "nothing more until the player chooses";
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(play_.Store());
     play_.Game().Next();
     EXPECT_EQ(Stored(),
               (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
