@@ -8,6 +8,7 @@
 
 #include "app/GameSession.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/PixelSnap.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
@@ -55,10 +56,12 @@ bool WindowLoop::RunFrame() {
     lastFrame_ = start;
     // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
     session_.Step(std::min(dt, 0.1));
-    engine::BuildDrawList(world, list_);
-    FollowFramePacing();
-    // A still screen (the home screen, a pause) is drawn once, not sixty times a second.
     int w = window_.Width(), h = window_.Height();
+    engine::BuildDrawList(world, list_);
+    engine::SnapToPixels(list_, w, h);
+    FollowFramePacing();
+    // A still screen (the home screen, a pause, a board the player looks at) is drawn once,
+    // not sixty times a second.
     bool lost = window_.TakeLostPicture();
     if (lost || list_ != shown_ || w != shownW_ || h != shownH_) {
         renderer_.Draw(list_, w, h);

@@ -39,7 +39,7 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int pixelW, int pixelH, s
         error = std::string("software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    parts->renderer = std::make_unique<Renderer>(parts->sdl.get(), std::move(fonts));
+    parts->renderer = std::make_unique<Renderer>(parts->sdl.get(), std::move(fonts), format);
     return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(std::move(parts)));
 }
 
