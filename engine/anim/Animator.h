@@ -52,7 +52,9 @@ protected:
 private:
     const AnimState* Find(const std::string& name) const;
     int IndexOf(const std::string& name) const;
-    const AnimState* Current() const { return currentIndex_ < 0 ? nullptr : &states[currentIndex_]; }
+    const AnimState* Current() const {
+        return currentIndex_ < 0 ? nullptr : &states[currentIndex_];
+    }
     void Enter(const std::string& name);
     void ApplyPose() const;
     void FinishClip(const AnimState& s);

@@ -20,7 +20,8 @@ void SnapQuad(DrawQuad& quad, const Viewport& view) {
     quad.color = Snapped(quad.color);
     if (std::fabs(quad.rotation) > 0.01f || quad.fill == FillMethod::Radial) return;
     const Vec2 centre = view.ToPixels(quad.center);
-    const float w = std::fabs(view.ToPixels(quad.size.x)), h = std::fabs(view.ToPixels(quad.size.y));
+    const float w = std::fabs(view.ToPixels(quad.size.x)),
+                h = std::fabs(view.ToPixels(quad.size.y));
     const float x0 = std::round(centre.x - w * 0.5f), x1 = std::round(centre.x + w * 0.5f);
     const float y0 = std::round(centre.y - h * 0.5f), y1 = std::round(centre.y + h * 0.5f);
     const float perPixel = 1 / view.pixelsPerUnit;

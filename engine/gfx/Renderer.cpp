@@ -240,10 +240,9 @@ void Renderer::Parts::DrawItems(const DrawList& list, std::size_t begin, bool cl
     PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
     const PixelEdges screen{0, 0, float(pixelW), float(pixelH)};
     const bool fillsWindow = area == PixelBox{0, 0, pixelW, pixelH};
-    if (clear && (!fillsWindow || std::none_of(occluders.begin(), occluders.end(),
-                                               [&](const PixelEdges& o) {
-                                                   return screen.Inside(o);
-                                               }))) {
+    if (clear &&
+        (!fillsWindow || std::none_of(occluders.begin(), occluders.end(),
+                                      [&](const PixelEdges& o) { return screen.Inside(o); }))) {
         SDL_Color c = ToSdlColor(list.clear);
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
         SDL_RenderClear(sdl);

@@ -51,6 +51,10 @@ void SoftwareCanvas::Draw(const DrawList& list) {
     SDL_RenderPresent(parts_->sdl.get());
 }
 
+std::size_t SoftwareCanvas::LayeredItems() const {
+    return parts_->renderer->LayeredItems();
+}
+
 bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {
     // Opened here, not by name inside the PNG writer, so that a link or a pipe put in the
     // file's place after the caller looked is refused rather than written through.
