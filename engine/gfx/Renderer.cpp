@@ -195,14 +195,19 @@ void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     p.viewport = Viewport::For(list.worldWidth, area);
     p.pixelW = pixelW, p.pixelH = pixelH;
     // The layer serves while the frame starts with its items; it grows when
-    // two frames in a row share a good many more.
-    std::size_t layered = 0;
-    if (p.layer.Fits(pixelW, pixelH) && SameView(list, p.layer.list) &&
-        SharedItems(p.layer.list, list) == p.layer.list.items.size())
-        layered = p.layer.list.items.size();
-    std::size_t shared = SharedItems(list, p.previous);
-    if (p.canLayer && shared >= layered + kLayerItems && p.PaintLayer(list, shared))
-        layered = shared;
+    // two frames in a row share a good many more. An item that changed in it
+    // (a clock's bar) is left out when it is painted again, so that it does
+    // not have the whole layer painted again the next time it moves.
+    std::size_t layered = 0, wanted = SharedItems(list, p.previous);
+    if (p.layer.Fits(pixelW, pixelH)) {
+        const std::size_t kept = SharedItems(p.layer.list, list);
+        if (kept == p.layer.list.items.size())
+            layered = kept;
+        else if (kept >= kLayerItems)
+            wanted = kept;
+    }
+    if (p.canLayer && wanted >= layered + kLayerItems && p.PaintLayer(list, wanted))
+        layered = wanted;
     p.previous = list;
     p.layered = layered;
     if (layered == 0) return p.DrawItems(list, 0, true);
