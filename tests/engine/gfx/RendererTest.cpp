@@ -307,5 +307,32 @@ TEST_F(RendererTest, FramesThatShareTheirStartLookAsIfDrawnWhole) {
     EXPECT_EQ(differing, 0);
 }
 
+// A layer of a play area narrower than the target keeps its items off the
+// bars beside it, pictures painted at their size while it is painted too.
+TEST_F(RendererTest, ALayerKeepsItemsInsideThePlayArea) {
+    DrawList list;
+    list.worldWidth = 10;
+    list.area = {50, 0, 100, 200};  // 10 pixels a unit
+    list.clear = kClear;
+    for (int i = 0; i < 20; ++i)
+        list.items.push_back(
+            MakeQuad({-4.0f + (i % 5) * 2, -8.0f + (i / 5) * 4}, {1.8f, 1.8f}, "ui:tile"));
+    list.items.push_back(MakeQuad({0, 0}, {30, 2}, "", kRed));  // wider than the play area
+    for (int i = 0; i < 3; ++i) canvas_->Draw(list);
+    ASSERT_EQ(canvas_->LayeredItems(), list.items.size());
+    EXPECT_TRUE(At(100, 100).Near(ToRgba(kRed))) << At(100, 100);
+    EXPECT_TRUE(IsClear(20, 100)) << At(20, 100);
+    EXPECT_TRUE(IsClear(180, 100)) << At(180, 100);
+    auto direct = MakeCanvas({});
+    direct->Draw(list);
+    direct->Draw({});
+    direct->Draw(list);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (!At(x, y).Near(PixelAt(direct->Surface(), x, y), 0)) ++differing;
+    EXPECT_EQ(differing, 0) << "pictures painted while the layer was";
+}
+
 }  // namespace
 }  // namespace engine
