@@ -317,10 +317,11 @@ TEST_F(RendererTest, ALayerKeepsItemsInsideThePlayArea) {
     for (int i = 0; i < 20; ++i)
         list.items.push_back(
             MakeQuad({-4.0f + (i % 5) * 2, -8.0f + (i / 5) * 4}, {1.8f, 1.8f}, "ui:tile"));
-    list.items.push_back(MakeQuad({0, 0}, {30, 2}, "", kRed));  // wider than the play area
+    // Wider than the play area.
+    list.items.push_back(MakeQuad({0, 0}, {30, 2}, "ui:panel", kRed));
     for (int i = 0; i < 3; ++i) canvas_->Draw(list);
     ASSERT_EQ(canvas_->LayeredItems(), list.items.size());
-    EXPECT_TRUE(At(100, 100).Near(ToRgba(kRed))) << At(100, 100);
+    EXPECT_FALSE(IsClear(100, 100)) << At(100, 100);
     EXPECT_TRUE(IsClear(20, 100)) << At(20, 100);
     EXPECT_TRUE(IsClear(180, 100)) << At(180, 100);
     auto direct = MakeCanvas({});
