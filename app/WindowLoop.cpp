@@ -63,6 +63,7 @@ bool WindowLoop::RunFrame() {
     // A still screen (the home screen, a pause, a board the player looks at) is drawn once,
     // not sixty times a second.
     bool lost = window_.TakeLostPicture();
+    if (lost) renderer_.ForgetLayer();
     if (lost || list_ != shown_ || w != shownW_ || h != shownH_) {
         renderer_.Draw(list_, w, h);
         window_.Present();

@@ -189,6 +189,11 @@ std::size_t Renderer::LayeredItems() const {
     return parts_->layered;
 }
 
+void Renderer::ForgetLayer() {
+    parts_->layer = {};
+    parts_->previous = {};
+}
+
 void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     Parts& p = *parts_;
     PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a frame's draw list into pixels on an SDL renderer. The window and
 // headless screenshots both draw through this one path.
+#include <cstddef>
 #include <memory>
 
 #include "engine/gfx/DrawList.h"
@@ -29,6 +30,9 @@ public:
     void Draw(const DrawList& list, int pixelW, int pixelH);
     // How many of the last frame's items came from its layer.
     std::size_t LayeredItems() const;
+    // Paints the next frame whole: the target's textures may have lost
+    // their pixels (a lost GPU context, a reset of render targets).
+    void ForgetLayer();
 
 private:
     struct Parts;
