@@ -49,7 +49,8 @@ bool GameSession::Start(std::string& error) {
                                                                     : options_.dataDir);
         startErrors_ = storeLines.Errors();
     }
-    engine::AddGameClips(clips_);
+    // Synthesis is most of a start's work, and a headless run hears nothing.
+    if (!options_.headless) engine::AddGameClips(clips_);
     audio_ = engine::OpenAudio(options_.headless, clips_);
     ads_ = engine::SimulatedAds::Create();
 

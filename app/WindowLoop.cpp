@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/PixelSnap.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/HitTest.h"
@@ -51,11 +52,14 @@ bool WindowLoop::RunFrame() {
     lastFrame_ = start;
     // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
     session_.Step(std::min(dt, 0.1));
-    engine::BuildDrawList(world, list_);
-    FollowFramePacing();
-    // A still screen (the home screen, a pause) is drawn once, not sixty times a second.
     int w = window_.Width(), h = window_.Height();
+    engine::BuildDrawList(world, list_);
+    engine::SnapToPixels(list_, w, h);
+    FollowFramePacing();
+    // A still screen (the home screen, a pause, a board the player looks at) is drawn once,
+    // not sixty times a second.
     bool lost = window_.TakeLostPicture();
+    if (lost) renderer_.ForgetLayer();
     if (lost || list_ != shown_ || w != shownW_ || h != shownH_) {
         renderer_.Draw(list_, w, h);
         window_.Present();

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "app/GameSession.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/PixelSnap.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
@@ -82,6 +84,42 @@ void RenderFrames(benchmark::State& state, Screen& screen) {
     state.counters["items"] = static_cast<double>(list.items.size());
 }
 
+// A frame in play: the clock runs between frames, so its bar and its count change, and the
+// frame is drawn as a window draws it, snapped to pixels.
+void RenderPlayingFrames(benchmark::State& state, Screen& screen) {
+    std::string error;
+    auto canvas = engine::SoftwareCanvas::Create(kWidth, kHeight, error);
+    if (!canvas) return state.SkipWithError(error.c_str());
+    engine::DrawList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.Run(1.0 / 60);
+        state.ResumeTiming();
+        engine::BuildDrawList(screen.World(), list);
+        engine::SnapToPixels(list, kWidth, kHeight);
+        canvas->Draw(list);
+    }
+    state.counters["layered"] = static_cast<double>(canvas->LayeredItems());
+}
+
+// Every frame unlike the one before from its first item on: nothing can come from a layer.
+void RenderChangingFrames(benchmark::State& state, Screen& screen) {
+    std::string error;
+    auto canvas = engine::SoftwareCanvas::Create(kWidth, kHeight, error);
+    if (!canvas) return state.SkipWithError(error.c_str());
+    engine::DrawList list;
+    engine::BuildDrawList(screen.World(), list);
+    canvas->Draw(list);
+    bool odd = false;
+    for (auto _ : state) {
+        engine::BuildDrawList(screen.World(), list);
+        auto* first = std::get_if<engine::DrawQuad>(&list.items.front());
+        if (first && (odd = !odd)) first->color.r *= 0.5f;
+        canvas->Draw(list);
+    }
+    state.counters["layered"] = static_cast<double>(canvas->LayeredItems());
+}
+
 void BM_RenderFrame_Home(benchmark::State& state) {
     Screen screen;
     if (!screen.error.empty()) return state.SkipWithError(screen.error.c_str());
@@ -105,7 +143,35 @@ void BM_RenderFrame_FullBoardStartPanel(benchmark::State& state) {
     RenderFrames(state, screen);
 }
 
+void BM_RenderFrame_FullBoardPlaying(benchmark::State& state) {
+    Screen screen;
+    screen.OpenFullBoard();
+    if (!screen.error.empty()) return state.SkipWithError(screen.error.c_str());
+    onet::GameManager::Instance->StartGame();
+    screen.Run(1.0);
+    RenderPlayingFrames(state, screen);
+}
+
+void BM_RenderFrame_FullBoardRedrawn(benchmark::State& state) {
+    Screen screen;
+    screen.OpenFullBoard();
+    if (!screen.error.empty()) return state.SkipWithError(screen.error.c_str());
+    onet::GameManager::Instance->StartGame();
+    screen.Run(1.0);
+    RenderChangingFrames(state, screen);
+}
+
+void BM_RenderFrame_FullBoardStartPanelRedrawn(benchmark::State& state) {
+    Screen screen;
+    screen.OpenFullBoard();
+    if (!screen.error.empty()) return state.SkipWithError(screen.error.c_str());
+    RenderChangingFrames(state, screen);
+}
+
 BENCHMARK(BM_RenderFrame_Home)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_FullBoardPlaying)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_FullBoardRedrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_FullBoardStartPanelRedrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame_FullBoard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame_FullBoardStartPanel)->Unit(benchmark::kMillisecond);
 

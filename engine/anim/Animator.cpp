@@ -78,12 +78,25 @@ const AnimState* Animator::Find(const std::string& name) const {
     return nullptr;
 }
 
+int Animator::IndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return int(i);
+    return -1;
+}
+
+// Names are looked up once here, not every frame.
 void Animator::Awake() {
+    defaultIndex_ = IndexOf(defaultState);
+    boolUp_.assign(states.size(), false);
+    for (std::size_t i = 0; i < states.size(); ++i)
+        boolUp_[i] = !states[i].whileBool.empty() && GetBool(states[i].whileBool);
     if (current_.empty()) Enter(initialState.empty() ? defaultState : initialState);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
     bools_[name] = value;
+    for (std::size_t i = 0; i < states.size() && i < boolUp_.size(); ++i)
+        if (states[i].whileBool == name) boolUp_[i] = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -105,6 +118,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 void Animator::Enter(const std::string& name) {
     current_ = name;
+    currentIndex_ = IndexOf(name);
     stateTime_ = 0;
     eventSent_ = false;
     ApplyPose();
@@ -112,24 +126,26 @@ void Animator::Enter(const std::string& name) {
 
 void Animator::Update(float dt) {
     // Triggers are taken in the order they were set; one with no state waiting for it is dropped.
-    auto pending = std::exchange(triggers_, {});
-    for (auto& t : pending)
-        for (auto& s : states)
-            if (s.trigger == t) Enter(s.name);
+    if (!triggers_.empty()) {
+        auto pending = std::exchange(triggers_, {});
+        for (auto& t : pending)
+            for (auto& s : states)
+                if (s.trigger == t) Enter(s.name);
+    }
 
-    const AnimState* s = Find(current_);
-    if (s && !s->whileBool.empty() && !GetBool(s->whileBool)) {
+    const AnimState* s = Current();
+    if (s && !s->whileBool.empty() && !boolUp_[currentIndex_]) {
         Enter(defaultState);
-        s = Find(current_);
+        s = Current();
     }
     // A boolean state playing while its flag is up keeps playing: another raised flag waits.
-    bool boolStatePlaying = s && !s->whileBool.empty() && s->name != defaultState;
-    if (!s || (!boolStatePlaying && (s->trigger.empty() || s->name == defaultState))) {
+    bool boolStatePlaying = s && !s->whileBool.empty() && currentIndex_ != defaultIndex_;
+    if (!s || (!boolStatePlaying && (s->trigger.empty() || currentIndex_ == defaultIndex_))) {
         // From the resting state, a boolean state starts as soon as its flag is up.
-        for (auto& b : states)
-            if (!b.whileBool.empty() && GetBool(b.whileBool) && current_ != b.name) {
-                Enter(b.name);
-                s = Find(current_);
+        for (std::size_t i = 0; i < states.size(); ++i)
+            if (boolUp_[i] && currentIndex_ != int(i)) {
+                Enter(states[i].name);
+                s = Current();
                 break;
             }
     }
@@ -167,7 +183,7 @@ void Animator::FinishClip(const AnimState& s) {
 }
 
 void Animator::ApplyPose() const {
-    const AnimState* s = Find(current_);
+    const AnimState* s = Current();
     Object* o = GetObject();
     if (!s) {
         o->visualScale = {1, 1};

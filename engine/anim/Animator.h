@@ -51,6 +51,10 @@ protected:
 
 private:
     const AnimState* Find(const std::string& name) const;
+    int IndexOf(const std::string& name) const;
+    const AnimState* Current() const {
+        return currentIndex_ < 0 ? nullptr : &states[currentIndex_];
+    }
     void Enter(const std::string& name);
     void ApplyPose() const;
     void FinishClip(const AnimState& s);
@@ -58,6 +62,9 @@ private:
     std::map<std::string, bool> bools_;
     std::vector<std::string> triggers_;
     std::string current_;
+    int currentIndex_ = -1;  // into `states`; -1 when current_ names none
+    int defaultIndex_ = -1;
+    std::vector<bool> boolUp_;  // per state: its boolean is up
     float stateTime_ = 0;
     bool eventSent_ = false;
 };

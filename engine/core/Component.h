@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Drawable;
+
 class TypeInfo;
 
 class Component {
@@ -32,6 +34,9 @@ public:
 
     // The type's table of fields and methods, if it has one.
     virtual const TypeInfo* Type() const { return nullptr; }
+    // The component's drawing side, if it has one: asked of every component
+    // every frame, so a plain call, not a cast.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
     // Checked once its scene or template is read; a non-empty answer rejects the file.
     virtual std::string Validate() const { return {}; }
 

@@ -8,9 +8,14 @@ namespace {
 void DrawObject(const Object& o, DrawContext& ctx) {
     if (!o.ActiveSelf() || o.IsMarkedForDestroy()) return;
     float saved = ctx.alpha;
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->IsEnabled()) ctx.alpha *= g->alpha;
+    const TypeInfo* group = &CanvasGroup::Info();
     for (auto& c : o.Components())
-        if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && c->IsEnabled()) d->Draw(ctx);
+        if (c->Type() == group) {
+            if (c->IsEnabled()) ctx.alpha *= static_cast<const CanvasGroup&>(*c).alpha;
+            break;
+        }
+    for (auto& c : o.Components())
+        if (const Drawable* d = c->AsDrawable(); d && c->IsEnabled()) d->Draw(ctx);
     for (auto& child : o.Children()) DrawObject(*child, ctx);
     ctx.alpha = saved;
 }

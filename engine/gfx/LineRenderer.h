@@ -11,6 +11,7 @@ namespace engine {
 class LineRenderer : public Component, public Drawable {
     ONET_COMPONENT(LineRenderer)
 public:
+    const Drawable* AsDrawable() const override { return this; }
     LineRenderer() { SkipFrameWork(); }
     std::vector<Vec3> points;
     float startWidth = 0.1f;

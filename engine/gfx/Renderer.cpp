@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/gfx/ArtDrawing.h"
 #include "engine/gfx/FontSet.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr Color kMissingArt{1, 0, 1, 1};
 // See-through rectangles this large are copied from a painting of them.
 constexpr int kPaintedFillPixels = 256 * 256;
+// A layer pays for its own painting only when it saves a good many draws.
+constexpr std::size_t kLayerItems = 16;
 
 bool Turned(const PixelRect& r) {
     return std::fabs(r.rotation) > 0.01f;
@@ -71,7 +74,7 @@ SDL_Rect Shown(const SpriteArt& art, const PixelRect& rect, const SDL_Rect& at) 
 // `solid` as it is, only the edges around it blended (most of the work saved
 // on a tile), and nothing of the transparent margin outside `shown`.
 void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, const SDL_Rect& shown,
-                 const std::optional<PixelEdges>& solid) {
+                 const std::optional<PixelEdges>& solid, bool software) {
     auto copy = [&](int left, int top, int right, int bottom) {
         if (right <= left || bottom <= top) return;
         SDL_Rect source{left - at.x, top - at.y, right - left, bottom - top};
@@ -86,7 +89,8 @@ void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, co
         x1 = std::min(right, int(solid->x1));
         y1 = std::min(bottom, int(solid->y1));
     }
-    if (x1 <= x0 || y1 <= y0) return copy(left, top, right, bottom);
+    // A GPU blends for free but pays per call and per change of state: one copy.
+    if (!software || x1 <= x0 || y1 <= y0) return copy(left, top, right, bottom);
     SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_NONE);
     copy(x0, y0, x1, y1);
     SDL_SetTextureBlendMode(painted, SDL_BLENDMODE_BLEND);
@@ -96,23 +100,69 @@ void CopyPainted(SDL_Renderer* sdl, SDL_Texture* painted, const SDL_Rect& at, co
     copy(x1, y0, right, y1);
 }
 
+bool SameView(const DrawList& a, const DrawList& b) {
+    return a.worldWidth == b.worldWidth && a.worldHeight == b.worldHeight && a.area == b.area &&
+           a.clear == b.clear;
+}
+
+// How many items from the start `a` and `b` have in common.
+std::size_t SharedItems(const DrawList& a, const DrawList& b) {
+    if (!SameView(a, b)) return 0;
+    auto [end, _] = std::mismatch(a.items.begin(), a.items.end(), b.items.begin(), b.items.end());
+    return std::size_t(end - a.items.begin());
+}
+
+bool IsSoftware(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+Uint32 TargetFormat(SDL_Renderer* sdl, unsigned asked) {
+    if (asked != 0) return asked;
+    SDL_Window* window = SDL_RenderGetWindow(sdl);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32(SDL_PIXELFORMAT_ARGB8888) : format;
+}
+
 }  // namespace
 
+// The first `items` items of `list`, painted as they would be on the target.
+struct StillLayer {
+    TexturePtr texture;
+    int pixelW = 0, pixelH = 0;
+    DrawList list;
+    bool Fits(int w, int h) const { return texture && pixelW == w && pixelH == h; }
+};
+
 struct Renderer::Parts {
-    Parts(SDL_Renderer* r, FontPaths paths)
-        : sdl(r), fonts(std::move(paths)), sprites(r, fonts), sized(r), texts(r, fonts, sized) {}
+    Parts(SDL_Renderer* r, FontPaths paths, unsigned format)
+        : sdl(r),
+          software(IsSoftware(r)),
+          canLayer(SDL_RenderTargetSupported(r)),
+          targetFormat(TargetFormat(r, format)),
+          fonts(std::move(paths)),
+          sprites(r, fonts),
+          sized(r),
+          texts(r, fonts, sized) {}
+
+    void DrawItems(const DrawList& list, std::size_t begin, bool clear);
+    // Paints the first `count` items into the layer; false when it can't.
+    bool PaintLayer(const DrawList& list, std::size_t count);
 
     PixelRect ToPixels(const DrawQuad& quad) const;
     bool Hidden(const PixelRect& rect, const DrawQuad& quad) const;
     // The pixels the quad paints over completely; false when there are none.
     bool OpaqueBox(const DrawQuad& quad, const PixelRect& rect, PixelEdges& out);
-    void MarkCovered(const DrawList& list);
+    void MarkCovered(const DrawList& list, std::size_t begin);
     void DrawItem(const DrawQuad& quad, const std::optional<PixelEdges>& solid);
     void DrawItem(const DrawText& text) { texts.Draw(viewport, text); }
     void DrawItem(const DrawLine& line);
     void DrawPlain(const PixelRect& rect, const DrawQuad& quad, Color colour);
 
     SDL_Renderer* sdl;
+    bool software;
+    bool canLayer;
+    Uint32 targetFormat;
     // Before the caches, which hold on to it.
     FontSet fonts;
     SpriteLibrary sprites;
@@ -124,44 +174,104 @@ struct Renderer::Parts {
     std::vector<Footprint> footprints;
     std::vector<bool> covered;
     std::vector<PixelEdges> occluders;
+    // Parts of frames that stay the same from one to the next.
+    StillLayer layer;
+    std::size_t layered = 0;
+    DrawList previous;
 };
 
 Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, FontPaths{}) {}
-Renderer::Renderer(SDL_Renderer* renderer, FontPaths fonts)
-    : parts_(std::make_unique<Parts>(renderer, std::move(fonts))) {}
+Renderer::Renderer(SDL_Renderer* renderer, FontPaths fonts, unsigned targetFormat)
+    : parts_(std::make_unique<Parts>(renderer, std::move(fonts), targetFormat)) {}
 Renderer::~Renderer() = default;
+
+std::size_t Renderer::LayeredItems() const {
+    return parts_->layered;
+}
+
+void Renderer::ForgetLayer() {
+    parts_->layer = {};
+    parts_->previous = {};
+}
 
 void Renderer::Draw(const DrawList& list, int pixelW, int pixelH) {
     Parts& p = *parts_;
     PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
     p.viewport = Viewport::For(list.worldWidth, area);
     p.pixelW = pixelW, p.pixelH = pixelH;
-    p.MarkCovered(list);
+    // The layer serves while the frame starts with its items; it grows when
+    // two frames in a row share a good many more. An item that changed in it
+    // (a clock's bar) is left out when it is painted again, so that it does
+    // not have the whole layer painted again the next time it moves.
+    std::size_t layered = 0, wanted = SharedItems(list, p.previous);
+    if (p.layer.Fits(pixelW, pixelH)) {
+        const std::size_t kept = SharedItems(p.layer.list, list);
+        if (kept == p.layer.list.items.size())
+            layered = kept;
+        else if (kept >= kLayerItems)
+            wanted = kept;
+    }
+    if (p.canLayer && wanted >= layered + kLayerItems && p.PaintLayer(list, wanted))
+        layered = wanted;
+    p.previous = list;
+    p.layered = layered;
+    if (layered == 0) return p.DrawItems(list, 0, true);
+    SDL_RenderSetClipRect(p.sdl, nullptr);
+    SDL_RenderCopy(p.sdl, p.layer.texture.get(), nullptr, nullptr);
+    p.DrawItems(list, layered, false);
+}
+
+bool Renderer::Parts::PaintLayer(const DrawList& list, std::size_t count) {
+    if (!layer.Fits(pixelW, pixelH)) {
+        layer = {};
+        layer.texture.reset(
+            SDL_CreateTexture(sdl, targetFormat, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH));
+        if (!layer.texture) return false;
+        SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+        layer.pixelW = pixelW, layer.pixelH = pixelH;
+    }
+    layer.list = list;
+    layer.list.items.resize(count);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl);
+    if (SDL_SetRenderTarget(sdl, layer.texture.get()) != 0) {
+        layer = {};
+        return false;
+    }
+    DrawItems(layer.list, 0, true);
+    SDL_SetRenderTarget(sdl, previousTarget);
+    return true;
+}
+
+// Draws the items from `begin` on; `clear` first clears the target.
+void Renderer::Parts::DrawItems(const DrawList& list, std::size_t begin, bool clear) {
+    MarkCovered(list, begin);
     // A background over the whole window hides the clear colour: one fill of
     // the screen less. Bars around the play area show the clear colour.
+    PixelBox area = list.area.w > 0 && list.area.h > 0 ? list.area : PixelBox{0, 0, pixelW, pixelH};
     const PixelEdges screen{0, 0, float(pixelW), float(pixelH)};
     const bool fillsWindow = area == PixelBox{0, 0, pixelW, pixelH};
-    if (!fillsWindow || std::none_of(p.occluders.begin(), p.occluders.end(),
-                                     [&](const PixelEdges& o) { return screen.Inside(o); })) {
-        SDL_Color clear = ToSdlColor(list.clear);
-        SDL_SetRenderDrawColor(p.sdl, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(p.sdl);
+    if (clear &&
+        (!fillsWindow || std::none_of(occluders.begin(), occluders.end(),
+                                      [&](const PixelEdges& o) { return screen.Inside(o); }))) {
+        SDL_Color c = ToSdlColor(list.clear);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(sdl);
     }
-    SDL_SetRenderDrawBlendMode(p.sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     // What lies outside the play area (a panel sliding in) stays off the bars around it.
     SDL_Rect clip{area.x, area.y, area.w, area.h};
-    SDL_RenderSetClipRect(p.sdl, &clip);
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        if (p.covered[i]) continue;
-        const DrawItem& item = list.items[i];
+    SDL_RenderSetClipRect(sdl, &clip);
+    for (std::size_t i = begin; i < list.items.size(); ++i) {
+        if (covered[i]) continue;
+        const engine::DrawItem& item = list.items[i];
         if (const auto* quad = std::get_if<DrawQuad>(&item))
-            p.DrawItem(*quad, p.footprints[i].solid);
+            DrawItem(*quad, footprints[i].solid);
         else if (const auto* text = std::get_if<DrawText>(&item))
-            p.DrawItem(*text);
+            DrawItem(*text);
         else
-            p.DrawItem(std::get<DrawLine>(item));
+            DrawItem(std::get<DrawLine>(item));
     }
-    SDL_RenderSetClipRect(p.sdl, nullptr);
+    SDL_RenderSetClipRect(sdl, nullptr);
 }
 
 PixelRect Renderer::Parts::ToPixels(const DrawQuad& quad) const {
@@ -177,9 +287,9 @@ bool Renderer::Parts::Hidden(const PixelRect& rect, const DrawQuad& quad) const 
 }
 
 // A quad lying wholly under opaque ones drawn after it would be painted over anyway.
-void Renderer::Parts::MarkCovered(const DrawList& list) {
+void Renderer::Parts::MarkCovered(const DrawList& list, std::size_t begin) {
     footprints.assign(list.items.size(), Footprint{});
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    for (std::size_t i = begin; i < list.items.size(); ++i) {
         const auto* quad = std::get_if<DrawQuad>(&list.items[i]);
         if (!quad) continue;
         PixelRect rect = ToPixels(*quad);
@@ -238,7 +348,7 @@ void Renderer::Parts::DrawItem(const DrawQuad& quad, const std::optional<PixelEd
                 int end = at.x + int(std::lround(at.w * Clamp01(quad.fillAmount)));
                 shown.w = std::min(shown.x + shown.w, end) - shown.x;
             }
-            return CopyPainted(sdl, painted, at, shown, solid);
+            return CopyPainted(sdl, painted, at, shown, solid, software);
         }
     }
     DrawArt(sdl, art, rect, quad.fill, quad.fillAmount, quad.color);

@@ -39,7 +39,7 @@ std::unique_ptr<SoftwareCanvas> SoftwareCanvas::Create(int pixelW, int pixelH, s
         error = std::string("software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    parts->renderer = std::make_unique<Renderer>(parts->sdl.get(), std::move(fonts));
+    parts->renderer = std::make_unique<Renderer>(parts->sdl.get(), std::move(fonts), format);
     return std::unique_ptr<SoftwareCanvas>(new SoftwareCanvas(std::move(parts)));
 }
 
@@ -49,6 +49,10 @@ SoftwareCanvas::~SoftwareCanvas() = default;
 void SoftwareCanvas::Draw(const DrawList& list) {
     parts_->renderer->Draw(list, Width(), Height());
     SDL_RenderPresent(parts_->sdl.get());
+}
+
+std::size_t SoftwareCanvas::LayeredItems() const {
+    return parts_->renderer->LayeredItems();
 }
 
 bool SoftwareCanvas::SavePng(const std::string& path, std::string& error) const {

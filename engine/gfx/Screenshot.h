@@ -26,6 +26,8 @@ public:
 
     // Renders `list` over the whole canvas.
     void Draw(const DrawList& list);
+    // How many items of the last list were copied from a still layer.
+    std::size_t LayeredItems() const;
     // Writes the canvas as a PNG; false (with `error` set) on failure.
     bool SavePng(const std::string& path, std::string& error) const;
     // The pixels: RGB888 when opaque, else ARGB8888.

@@ -33,12 +33,18 @@ TexturePtr SizedArtCache::Paint(int w, int h, SDL_Color tint, const Painter& pai
     TexturePtr texture{
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!texture) return nullptr;
+    // Painting may happen in the middle of drawing into a layer, whose clip
+    // SDL forgets on a change of target.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (SDL_SetRenderTarget(renderer_, texture.get()) != 0) return nullptr;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     paint({0, 0, w, h}, tint);
     SDL_SetRenderTarget(renderer_, previous);
+    if (previous && clipped) SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return texture;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/SoftwareGl.h"
+
 namespace engine {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std::string& error) {
@@ -22,6 +24,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
     }
     // Vertical sync is switched per scene (SetVSync); the frame loop paces itself besides.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && DrawsOnSoftwareGl(renderer)) {
+        // Straight into the window's own pixels, not through GL once more.
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = std::string("renderer: ") + SDL_GetError();

@@ -12,6 +12,7 @@ const std::vector<std::string>& EnumNames(FillMethod*);
 class Image : public Component, public Drawable {
     ONET_COMPONENT(Image)
 public:
+    const Drawable* AsDrawable() const override { return this; }
     Image() { SkipFrameWork(); }
     Sprite sprite;
     Color color;

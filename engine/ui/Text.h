@@ -11,6 +11,7 @@ const std::vector<std::string>& EnumNames(TextAlign*);
 class Text : public Component, public Drawable {
     ONET_COMPONENT(Text)
 public:
+    const Drawable* AsDrawable() const override { return this; }
     Text() { SkipFrameWork(); }
     std::string text;
     float fontSize = 40;  // layout units

@@ -285,5 +285,69 @@ TEST_F(RendererTest, SameSizedPicturesKeepTheirOwnTints) {
     }
 }
 
+// A frame that starts as the one before copies that part from a layer
+// painted once: it must look as if drawn item by item.
+TEST_F(RendererTest, FramesThatShareTheirStartLookAsIfDrawnWhole) {
+    auto frame = [](float barFill) {
+        std::vector<DrawItem> items = {MakeQuad({0, 0}, {10, 10}, "", {0.2f, 0.3f, 0.5f, 1})};
+        for (int i = 0; i < 24; ++i)
+            items.push_back(MakeQuad({-4.0f + (i % 6) * 1.6f, -3.0f + (i / 6) * 1.6f}, {1.5f, 1.5f},
+                                     i % 2 ? "ui:tile" : "emoji:🍎"));
+        items.push_back(MakeQuad({0, 0}, {10, 10}, "", {0, 0, 0, 0.5f}));
+        DrawQuad bar = MakeQuad({0, 4}, {8, 0.6f}, "ui:bar", {0.3f, 0.9f, 0.4f, 1});
+        bar.fill = FillMethod::Horizontal;
+        bar.fillAmount = barFill;
+        items.push_back(bar);
+        return items;
+    };
+    for (float fill : {0.9f, 0.8f, 0.7f}) Draw(frame(fill));
+    EXPECT_EQ(canvas_->LayeredItems(), 26u) << "all but the bar come from the layer";
+    auto whole = MakeCanvas({});
+    for (int i = 0; i < 2; ++i) Draw(frame(0.7f), whole.get());
+    EXPECT_EQ(whole->LayeredItems(), 27u) << "a repeated frame is all layer";
+    // Drawn item by item, once its pictures are painted at their sizes.
+    auto fresh = MakeCanvas({});
+    Draw(frame(0.7f), fresh.get());
+    Draw({}, fresh.get());
+    Draw(frame(0.7f), fresh.get());
+    ASSERT_EQ(fresh->LayeredItems(), 0u);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Rgba drawn = PixelAt(fresh->Surface(), x, y);
+            if (!At(x, y).Near(drawn, 0) || !PixelAt(whole->Surface(), x, y).Near(drawn, 0))
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+// A layer of a play area narrower than the target keeps its items off the
+// bars beside it, pictures painted at their size while it is painted too.
+TEST_F(RendererTest, ALayerKeepsItemsInsideThePlayArea) {
+    DrawList list;
+    list.worldWidth = 10;
+    list.area = {50, 0, 100, 200};  // 10 pixels a unit
+    list.clear = kClear;
+    for (int i = 0; i < 20; ++i)
+        list.items.push_back(
+            MakeQuad({-4.0f + (i % 5) * 2, -8.0f + (i / 5) * 4}, {1.8f, 1.8f}, "ui:tile"));
+    // Wider than the play area.
+    list.items.push_back(MakeQuad({0, 0}, {30, 2}, "ui:panel", kRed));
+    for (int i = 0; i < 3; ++i) canvas_->Draw(list);
+    ASSERT_EQ(canvas_->LayeredItems(), list.items.size());
+    EXPECT_FALSE(IsClear(100, 100)) << At(100, 100);
+    EXPECT_TRUE(IsClear(20, 100)) << At(20, 100);
+    EXPECT_TRUE(IsClear(180, 100)) << At(180, 100);
+    auto direct = MakeCanvas({});
+    direct->Draw(list);
+    direct->Draw({});
+    direct->Draw(list);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (!At(x, y).Near(PixelAt(direct->Surface(), x, y), 0)) ++differing;
+    EXPECT_EQ(differing, 0) << "pictures painted while the layer was";
+}
+
 }  // namespace
 }  // namespace engine
