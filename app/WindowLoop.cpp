@@ -27,6 +27,12 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
+// Coming back to a level in play, the player finds it paused, as it was left.
+void HandleLeave() {
+    if (GameManager::Instance && GameManager::Instance->State == GameState::Playing)
+        GameManager::Instance->Pause();
+}
+
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
 }
@@ -50,6 +56,8 @@ bool WindowLoop::RunFrame() {
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
             HandleKey(e.key);
+        else if (e.kind == engine::InputEvent::Leave)
+            HandleLeave();
     }
     double dt = static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency();
     lastFrame_ = start;
