@@ -1,9 +1,12 @@
 // The page around the game: checks what the browser can do, loads the game
-// with a progress bar, keeps saved progress in the browser's storage, starts
-// the offline cache, and lets tests talk to the game through
-// window.onet.command(line).
+// with a progress bar, keeps saved progress in the browser's storage, pauses
+// the game when the page is put away, starts the offline copy, and lets tests
+// talk to the game through window.onet.command(line).
 (function () {
   'use strict';
+
+  // This release's game files, named by their contents, and their sizes in bytes.
+  const GAME = @GAME@;
 
   const dataDir = '/data';
   const canvas = document.getElementById('canvas');
@@ -40,6 +43,10 @@
 
   // What tests and the curious can ask the running game.
   const onet = {
+    // The game files this page loads.
+    files: GAME,
+    // Bytes of the game files arrived so far, of how many.
+    loaded: { bytes: 0, of: GAME.sizes.js + GAME.sizes.wasm + GAME.sizes.data },
     // Milliseconds from navigation to the game's first frame on screen.
     firstFrameMs: null,
     // True when the browser refused persistent storage (private browsing).
@@ -105,20 +112,52 @@
     });
   }
 
-  // Closing the tab or switching away writes what is pending.
+  // Closing the tab or switching away writes what is pending. The game hears
+  // of a hidden page by itself; a page put away (into the browser's history)
+  // is told, so it is paused when it comes back.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden' && onet.firstFrameMs) saveProgress();
   });
   window.addEventListener('pagehide', () => {
-    if (onet.firstFrameMs) saveProgress();
+    if (!onet.firstFrameMs) return;
+    Module.ccall('onet_page_left', null, [], []);
+    saveProgress();
   });
 
-  // "Downloading data... (12345/67890)" from the file loader moves the bar.
-  function setStatus(text) {
-    const counts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-    if (counts) progress.style.width = (100 * counts[1] / counts[2]).toFixed(1) + '%';
-    else if (text) status.textContent = text;
+  // The bar counts every byte of the three game files; its last stretch is
+  // the game starting up once they are all in.
+  const startingShare = 0.05;
+  function showProgress() {
+    const share = (1 - startingShare) * onet.loaded.bytes / onet.loaded.of;
+    progress.style.width = (100 * share).toFixed(1) + '%';
+    if (onet.loaded.bytes >= onet.loaded.of) status.textContent = 'Starting…';
   }
+
+  // A game file as it arrives, counted; the answer stands in for the server's.
+  async function fetchCounted(name, type) {
+    const answer = await fetch(name);
+    if (!answer.ok) throw new Error(`${name}: ${answer.status}`);
+    const reader = answer.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        onet.loaded.bytes += value.length;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: { 'Content-Type': type } });
+  }
+
+  // All three come at once; the code compiles while it arrives.
+  const compiled = fetchCounted(GAME.wasm, 'application/wasm').then((r) => WebAssembly.compileStreaming(r));
+  const data = fetchCounted(GAME.data, 'application/octet-stream').then((r) => r.arrayBuffer());
+  const code = fetchCounted(GAME.js, 'text/javascript').then((r) => r.blob());
+  let dataBytes = null;
 
   window.Module = {
     canvas: canvas,
@@ -128,15 +167,29 @@
     // frame comes right after the game's first one.
     postRun: [() => requestAnimationFrame(() => {
       onet.firstFrameMs = performance.now();
+      progress.style.width = '100%';
       loading.hidden = true;
+      keepOfflineCopy();
     })],
     onetSave: saveProgress,
     onetStorageRefused: false,
-    setStatus: setStatus,
+    // The packed files and the compiled code, from the fetches above.
+    getPreloadedPackage: () => dataBytes,
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => showProblem('Onet could not start: ' + error));
+      return {};
+    },
+    locateFile: (name) => ({ 'onet.wasm': GAME.wasm, 'onet.data': GAME.data })[name] || name,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => showProblem('Onet stopped: ' + what),
   };
+
+  // Installed on a phone, the game stays upright; a browser tab may refuse, and that is fine.
+  if (window.matchMedia('(display-mode: standalone)').matches && screen.orientation && screen.orientation.lock) {
+    screen.orientation.lock('portrait').catch(() => {});
+  }
 
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   canvas.addEventListener('webglcontextlost', (e) => {
@@ -144,12 +197,20 @@
     showProblem('The graphics were reset by the browser. Reload the page to play on.');
   });
 
-  const game = document.createElement('script');
-  game.src = 'onet.js';
-  game.onerror = () => showProblem('Onet could not be loaded. Check the connection and reload.');
-  document.body.appendChild(game);
+  // The game's script runs once its packed files are in, which it reads as it starts.
+  Promise.all([code, data]).then(([script, bytes]) => {
+    dataBytes = bytes;
+    const game = document.createElement('script');
+    game.src = URL.createObjectURL(script);
+    document.body.appendChild(game);
+  }).catch((error) => {
+    console.warn('onet: loading failed:', error);
+    showProblem('Onet could not be loaded. Check the connection and reload.');
+  });
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // The offline copy is made once the game runs, so it never shares the line with the first load.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('service-worker.js').catch((error) => {
       console.warn('onet: no offline copy:', error);
     });
