@@ -208,11 +208,12 @@
     showProblem('Onet could not be loaded. Check the connection and reload.');
   });
 
-  // The offline copy is made once the game runs, so it never shares the line with the first load.
+  // The offline copy is made once the game runs, so it never shares the line
+  // with the first load; each start asks for a new release, which the next start plays.
   function keepOfflineCopy() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.warn('onet: no offline copy:', error);
-    });
+    navigator.serviceWorker.register('service-worker.js')
+      .then((registration) => registration.update())
+      .catch((error) => console.warn('onet: no offline copy:', error));
   }
 })();
