@@ -23,7 +23,9 @@ add_dependencies(onet onet_fonts)
 set(ONET_FONT_DIR_EMOJI /usr/share/fonts/truetype/noto)
 set(ONET_FONT_DIR_TEXT /usr/share/fonts/truetype/dejavu)
 file(GLOB_RECURSE ONET_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_target_properties(onet PROPERTIES SUFFIX ".js" LINK_DEPENDS "${ONET_ASSET_FILES}")
+# The packed files follow the assets and the cut fonts.
+set_target_properties(onet PROPERTIES SUFFIX ".js" LINK_DEPENDS
+  "${ONET_ASSET_FILES};${ONET_FONTS}/NotoColorEmoji.ttf;${ONET_FONTS}/DejaVuSans.ttf;${ONET_FONTS}/DejaVuSans-Bold.ttf")
 target_link_options(onet PRIVATE
   -Oz
   -flto
