@@ -133,30 +133,29 @@
     if (onet.loaded.bytes >= onet.loaded.of) status.textContent = 'Starting…';
   }
 
-  // A game file as it arrives, counted; the answer stands in for the server's.
-  async function fetchCounted(name, type) {
+  // A game file's answer, its bytes counted on a copy as they arrive.
+  async function fetchCounted(name) {
     const answer = await fetch(name);
     if (!answer.ok) throw new Error(`${name}: ${answer.status}`);
-    const reader = answer.body.getReader();
-    const counted = new ReadableStream({
-      async pull(controller) {
-        const { done, value } = await reader.read();
-        if (done) {
-          controller.close();
-          return;
-        }
-        onet.loaded.bytes += value.length;
+    const reader = answer.clone().body.getReader();
+    (async () => {
+      for (let part = await reader.read(); !part.done; part = await reader.read()) {
+        onet.loaded.bytes += part.value.length;
         showProgress();
-        controller.enqueue(value);
-      },
-    });
-    return new Response(counted, { headers: { 'Content-Type': type } });
+      }
+    })().catch(() => {});
+    return answer;
   }
 
-  // All three come at once; the code compiles while it arrives.
-  const compiled = fetchCounted(GAME.wasm, 'application/wasm').then((r) => WebAssembly.compileStreaming(r));
-  const data = fetchCounted(GAME.data, 'application/octet-stream').then((r) => r.arrayBuffer());
-  const code = fetchCounted(GAME.js, 'text/javascript').then((r) => r.blob());
+  // All three come at once; the code compiles while it arrives (and, from
+  // the offline copy, from the browser's own cache of compiled code).
+  const compiled = fetchCounted(GAME.wasm).then((answer) => {
+    const spare = answer.clone();
+    // A server that names the code's type wrongly still gets it compiled, only not as it arrives.
+    return WebAssembly.compileStreaming(answer).catch(() => spare.arrayBuffer().then((b) => WebAssembly.compile(b)));
+  });
+  const data = fetchCounted(GAME.data).then((r) => r.arrayBuffer());
+  const code = fetchCounted(GAME.js).then((r) => r.blob());
   let dataBytes = null;
 
   window.Module = {
