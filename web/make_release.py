@@ -71,6 +71,10 @@ def release_files(page, build):
     index = read(page, "index.html").decode("utf-8")
     index = substitute(index, "index.html", 'href="page.css"', f'href="{style}"')
     index = substitute(index, "index.html", 'src="page.js"', f'src="{script}"')
+    # The game's files are asked for with the page, not a round trip later when its script runs.
+    preload = "\n".join(f'<link rel="preload" href="{game[key]}" as="fetch" crossorigin>'
+                        for key in ("wasm", "data", "js"))
+    index = substitute(index, "index.html", "<!-- @PRELOAD@ -->", preload)
     files["index.html"] = index.encode("utf-8")
     for name in KEPT_PAGE_FILES:
         files[name] = read(page, name)
