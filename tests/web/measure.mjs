@@ -14,7 +14,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = process.env.ONET_WEB_BUILD || path.join(here, '../../build-web');
 const scale = Number(process.argv[2] || 3);
 
-const server = await serveFolder(path.join(buildDir, 'site'));
+const server = await serveFolder(process.env.ONET_WEB_SITE || path.join(buildDir, 'site'));
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
