@@ -36,17 +36,16 @@ balance: build
 asan-test:
 	$(MAKE) test PRESET=asan
 
-# The browser build into build-web/, served on this machine for a local browser; its icons
-# are drawn by the native build of PRESET.
+# The browser build into build-web/, its icons drawn by the native build of PRESET; what
+# ships is in build-web/site/, served on this machine for a local browser, compressed
+# copies and cache headers included.
 web: deps
 	@JOBS=$(JOBS) PRESET=$(PRESET) BUILD=$(BUILD) bash scripts/build-web
 
 PORT ?= 8080
 HOST ?= 127.0.0.1
 serve-web:
-	@test -f build-web/index.html || { echo "no build-web/ yet: run make web"; exit 1; }
-	@echo "onet on http://$(HOST):$(PORT)/"
-	python3 -m http.server $(PORT) --bind $(HOST) --directory build-web
+	@/usr/bin/python3 web/serve.py build-web/site --host $(HOST) --port $(PORT)
 
 # The browser build played in headless Chromium on a phone-sized page.
 web-test: web

@@ -28,6 +28,12 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
+// Coming back to a level in play, the player finds it paused, as it was left.
+void HandleLeave() {
+    if (GameManager::Instance && GameManager::Instance->State == GameState::Playing)
+        GameManager::Instance->Pause();
+}
+
 }  // namespace
 
 WindowLoop::WindowLoop(GameSession& session, engine::Window& window)
@@ -47,6 +53,8 @@ bool WindowLoop::RunFrame() {
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
             HandleKey(e.key);
+        else if (e.kind == engine::InputEvent::Leave)
+            HandleLeave();
     }
     double dt = start - lastFrame_;
     lastFrame_ = start;

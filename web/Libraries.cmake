@@ -29,9 +29,9 @@ onet_web_library(PkgConfig::SDL2_MIXER libSDL2_mixer.a)
 onet_web_library(SQLite::SQLite3 libsqlite3.a)
 onet_web_library(nlohmann_json::nlohmann_json)
 
-# -O2 for the page: a smaller download than -O3.
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Optimised for size, across files at link time: the page is a download first.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -flto -DNDEBUG")
 
 # This Emscripten has only the experimental coroutines, and warns at every use.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

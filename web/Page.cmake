@@ -1,7 +1,9 @@
 # The browser build: the game as onet.js + onet.wasm, its files packed into
 # onet.data, and the page around it (index.html, style, manifest, icons and the
-# service worker that keeps it all for offline play).
+# service worker that keeps it all for offline play). What ships is gathered
+# into site/, apart from the build's own files.
 set(ONET_WEB_OUT "${CMAKE_BINARY_DIR}")
+set(ONET_SITE "${CMAKE_BINARY_DIR}/site")
 set(ONET_FONTS "${CMAKE_BINARY_DIR}/fonts")
 set(ONET_PYTHON /usr/bin/python3 CACHE FILEPATH "A Python with Debian's fontTools")
 
@@ -21,9 +23,12 @@ add_dependencies(onet onet_fonts)
 set(ONET_FONT_DIR_EMOJI /usr/share/fonts/truetype/noto)
 set(ONET_FONT_DIR_TEXT /usr/share/fonts/truetype/dejavu)
 file(GLOB_RECURSE ONET_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_target_properties(onet PROPERTIES SUFFIX ".js" LINK_DEPENDS "${ONET_ASSET_FILES}")
+# The packed files follow the assets and the cut fonts.
+set_target_properties(onet PROPERTIES SUFFIX ".js" LINK_DEPENDS
+  "${ONET_ASSET_FILES};${ONET_FONTS}/NotoColorEmoji.ttf;${ONET_FONTS}/DejaVuSans.ttf;${ONET_FONTS}/DejaVuSans-Bold.ttf")
 target_link_options(onet PRIVATE
-  -O2
+  -Oz
+  -flto
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
@@ -36,25 +41,20 @@ target_link_options(onet PRIVATE
   "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans.ttf"
   "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans-Bold.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans-Bold.ttf")
 
-# The page's own files, copied beside the game.
-set(ONET_PAGE_FILES index.html page.css page.js one-tab.js manifest.webmanifest)
-foreach(page_file ${ONET_PAGE_FILES})
-  configure_file(${CMAKE_SOURCE_DIR}/web/page/${page_file} ${ONET_WEB_OUT}/${page_file} COPYONLY)
-endforeach()
-
 target_sources(onet_app PRIVATE ${CMAKE_SOURCE_DIR}/app/web/PageHooks.cpp)
 
-# The home-screen icons, drawn by the native make_icon tool, and the service
-# worker listing every file; both after each build of the game.
+# The home-screen icons, drawn by the native make_icon tool, then the release:
+# the site folder with content-named files, their compressed copies and the
+# service worker listing them; all after each build of the game.
 set(ONET_ICON_TOOL "" CACHE FILEPATH "The native make_icon program")
 if(NOT ONET_ICON_TOOL)
   message(FATAL_ERROR "set ONET_ICON_TOOL to a native build's make_icon")
 endif()
-set(ONET_BUILD_FILES ${ONET_PAGE_FILES} onet.js onet.wasm onet.data icon-192.png icon-512.png)
+file(GLOB ONET_PAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 add_custom_target(onet_page ALL
   COMMAND ${ONET_ICON_TOOL} 192 ${ONET_WEB_OUT}/icon-192.png
   COMMAND ${ONET_ICON_TOOL} 512 ${ONET_WEB_OUT}/icon-512.png
-  COMMAND ${ONET_PYTHON} ${CMAKE_SOURCE_DIR}/web/make_service_worker.py
-    ${CMAKE_SOURCE_DIR}/web/page/service-worker.js ${ONET_WEB_OUT} ${ONET_BUILD_FILES}
-  DEPENDS onet
-  COMMENT "Icons and the offline copy's service worker")
+  COMMAND ${ONET_PYTHON} ${CMAKE_SOURCE_DIR}/web/make_release.py
+    ${CMAKE_SOURCE_DIR}/web/page ${ONET_WEB_OUT} ${ONET_SITE}
+  DEPENDS onet ${ONET_PAGE_SOURCES} ${CMAKE_SOURCE_DIR}/web/make_release.py
+  COMMENT "Icons and the release in site/")

@@ -21,11 +21,12 @@ TEXT_FONTS = [
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 ]
-# Letters, digits, punctuation, arrows, shapes and the like, for any text a
-# level set or a player-facing line may hold.
-TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F), (0x2100, 0x22FF),
-               (0x2500, 0x27BF)]
+# Letters, digits and punctuation for any text a level set or a player-facing
+# line may hold; every other character is kept because a source names it
+# (written out, or as a \u escape).
+TEXT_RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2000, 0x206F)]
 PICTURE = re.compile(r'emoji:([^"\\]+)')
+ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})")
 SOURCE_SUFFIXES = {".json", ".cpp", ".h"}
 
 
@@ -44,6 +45,7 @@ def gather(roots):
         for match in PICTURE.finditer(text):
             pictures.setdefault(match.group(1), f"{path}")
         characters.update(c for c in text if ord(c) > 0x7E)
+        characters.update(chr(int(code, 16)) for code in ESCAPE.findall(text))
     return pictures, characters
 
 

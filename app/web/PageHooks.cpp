@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Window.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet {
@@ -87,6 +88,11 @@ void ConnectToPage(GameSession& session) {
 }
 
 }  // namespace onet
+
+// The page is being put away (pagehide): the game pauses as on any leaving.
+extern "C" EMSCRIPTEN_KEEPALIVE void onet_page_left() {
+    engine::Window::PostLeave();
+}
 
 // window.onet.command(line): one driver line in, its JSON answer out. The
 // answer stays valid until the next call.

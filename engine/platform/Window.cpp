@@ -8,6 +8,20 @@
 #include "engine/platform/SoftwareGl.h"
 
 namespace engine {
+namespace {
+
+// A page counts as left when the browser hides it, not when focus moves to
+// the browser's own bar; a desktop window when it is minimised or loses focus.
+bool IsLeaving(Uint8 windowEvent) {
+#ifdef __EMSCRIPTEN__
+    return windowEvent == SDL_WINDOWEVENT_HIDDEN;
+#else
+    return windowEvent == SDL_WINDOWEVENT_HIDDEN || windowEvent == SDL_WINDOWEVENT_MINIMIZED ||
+           windowEvent == SDL_WINDOWEVENT_FOCUS_LOST;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -62,6 +76,13 @@ int Window::Height() const {
 
 void Window::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+void Window::PostLeave() {
+    SDL_Event hidden{};
+    hidden.type = SDL_WINDOWEVENT;
+    hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&hidden);
 }
 
 bool Window::TakeLostPicture() {
@@ -119,6 +140,7 @@ bool Window::PollEvents(std::vector<InputEvent>& events) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     events.push_back({InputEvent::Resize, Width(), Height(), ""});
+                if (IsLeaving(e.window.event)) events.push_back({InputEvent::Leave, 0, 0, ""});
                 lostPicture_ = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:

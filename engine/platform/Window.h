@@ -36,6 +36,9 @@ public:
     // Appends the events waiting since the last call; false once the player
     // asked to quit (a Quit event is appended too).
     bool PollEvents(std::vector<InputEvent>& events);
+    // Says the player left, as if the window had been hidden: for a page, which
+    // learns it from the browser outside the window's own events.
+    static void PostLeave();
     // True once after the system lost what the window showed (uncovered,
     // restored, resized, or the renderer's textures reset): draw again.
     bool TakeLostPicture();

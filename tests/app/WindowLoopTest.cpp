@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
+#include "app/ScriptDriver.h"
 #include "app/WindowLoop.h"
 #include "tests/TempDir.h"
 
@@ -70,6 +71,48 @@ TEST(WindowLoop, AFrameAfterAStallCountsAsATenthOfASecond) {
     const double frame = session.World().Time() - before;
     EXPECT_GT(frame, 0.05);
     EXPECT_LE(frame, 0.1 + 1e-9);
+}
+
+// A level in play pauses, pause panel and all, when the window is minimised or
+// loses focus; the home screen has nothing to pause.
+TEST(WindowLoop, LeavingPausesALevelInPlay) {
+    for (SDL_WindowEventID leaving : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        testing::TempDir data;
+        Options options;
+        options.headless = true;
+        options.seed = 2;
+        options.dataDir = data.Path();
+        GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        auto window = engine::Window::Open("onet test", 270, 480, error);
+        ASSERT_TRUE(window) << error;
+        WindowLoop loop(session, *window);
+        ScriptDriver driver(session);
+        bool quit = false;
+        auto leave = [&] {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = leaving;
+            SDL_PushEvent(&e);
+            loop.RunFrame();
+            return driver.Handle(R"({"cmd":"state"})", quit);
+        };
+
+        loop.RunFrame();
+        EXPECT_EQ(leave()["scene"], "Home");
+        for (const char* line :
+             {R"({"cmd":"load","scene":"play","mode":"ClassicEasy"})",
+              R"({"cmd":"step","seconds":2})", R"({"cmd":"press","object":"PlayButton"})",
+              R"({"cmd":"step","seconds":0.5})"})
+            ASSERT_EQ(driver.Handle(line, quit)["ok"], true) << line;
+        ASSERT_EQ(driver.Handle(R"({"cmd":"state"})", quit)["game"]["state"], "Playing");
+
+        Json left = leave();
+        EXPECT_EQ(left["game"]["state"], "Pause") << "window event " << int(leaving);
+        driver.Handle(R"({"cmd":"step","seconds":1})", quit);
+        EXPECT_EQ(driver.Handle(R"({"cmd":"state"})", quit)["panels"]["GUI_Pause"], true);
+    }
 }
 
 }  // namespace

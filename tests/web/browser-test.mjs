@@ -1,9 +1,17 @@
 // Plays the browser build in headless Chromium on a phone-sized page: real
 // touch taps through the page, the driver's state read through
-// window.onet.command. Run by tests/web/run after `make web`.
+// window.onet.command. Each test opens the game afresh. Run by tests/web/run
+// after `make web`.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import {
+  appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+} from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 
@@ -14,6 +22,7 @@ import { serveFolder } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildDir = process.env.ONET_WEB_BUILD || path.join(here, '../../build-web');
+const siteDir = path.join(buildDir, 'site');
 const shotsDir = process.env.ONET_WEB_SHOTS || path.join(buildDir, 'screens');
 const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 
@@ -98,42 +107,55 @@ async function startClassicEasy(page) {
   return waitForState(page, 'play to begin', (s) => s.game && s.game.state === 'Playing' && s.board.pitch > 0);
 }
 
-const server = await serveFolder(buildDir);
+const server = await serveFolder(siteDir);
 const browser = await chromium.launch({
   executablePath: chromiumPath,
   // Software WebGL: the machines running this have no graphics card.
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
 });
-const context = await browser.newContext({
-  viewport: PHONE,
-  deviceScaleFactor: 3,
-  hasTouch: true,
-  isMobile: true,
-});
-const page = await context.newPage();
 const pageErrors = [];
-page.on('pageerror', (e) => pageErrors.push(String(e)));
 // Lines the game logs on every board, seen in the console.
 const gameConsoleLines = [];
-page.on('console', (m) => {
-  if (/mixedListOnet size|Aspect Ratio|event received/.test(m.text())) gameConsoleLines.push(m.text());
-});
+
+const phoneContext = () => browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+
+// A fresh phone with the game on its home screen; run(page, context) plays, then the phone is put away.
+async function onPhone(run) {
+  const context = await phoneContext();
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => pageErrors.push(String(e)));
+    page.on('console', (m) => {
+      if (/mixedListOnet size|Aspect Ratio|event received/.test(m.text())) gameConsoleLines.push(m.text());
+    });
+    await page.goto(server.url);
+    await waitForFirstFrame(page);
+    await waitForState(page, 'the home screen', (s) => s.scene === 'Home');
+    return await run(page, context);
+  } finally {
+    await context.close();
+  }
+}
+
+// Once the offline copy is made and the page is under its service worker.
+async function waitForOfflineCopy(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 20000 });
+}
 
 test.after(async () => {
   await browser.close();
   server.close();
 });
 
-test('the home screen appears without errors', async () => {
-  await page.goto(server.url);
-  const firstFrameMs = await waitForFirstFrame(page);
-  const s = await waitForState(page, 'the home screen', (st) => st.scene === 'Home');
+test('the home screen appears without errors', () => onPhone(async (page) => {
+  const s = await state(page);
   assert.equal(s.errors.length, 0, s.errors.join('\n'));
-  console.log(`first frame after ${firstFrameMs.toFixed(0)} ms`);
+  console.log(`first frame after ${(await page.evaluate(() => window.onet.firstFrameMs)).toFixed(0)} ms`);
   await screenshot(page, 'home-390x844.png');
-});
+}));
 
-test('real taps open classic easy and play; a tapped pair goes and scores; sound runs', async () => {
+test('real taps open classic easy and play; a tapped pair goes and scores; sound runs', () => onPhone(async (page) => {
   // Headless Chromium lets sound start before any tap, so only the state after one is telling.
   const playing = await startClassicEasy(page);
   assert.equal(await page.evaluate(() => window.onet.audioState()), 'running');
@@ -147,12 +169,12 @@ test('real taps open classic easy and play; a tapped pair goes and scores; sound
     !tileIndices(s).has(pair[1].index));
   assert.ok(after.game.score > scoreBefore, `score ${after.game.score} after ${scoreBefore}`);
   await screenshot(page, 'play-390x844.png');
-});
+}));
 
-test('a won level is still there after a reload', async () => {
+test('a won level is still there after a reload', () => onPhone(async (page) => {
   // Two tiles of one picture left on an empty board, which a link over the
   // ring always joins; the player's taps win it.
-  const s = await state(page);
+  const s = await startClassicEasy(page);
   const kept = new Set(s.board.tiles.filter((t) => t.inPlay).slice(0, 2).map((t) => `${t.row},${t.col}`));
   const ids = Array.from({ length: s.board.rows }, (_, r) =>
     Array.from({ length: s.board.cols }, (_, c) => (kept.has(`${r},${c}`) ? 0 : -1)));
@@ -165,10 +187,10 @@ test('a won level is still there after a reload', async () => {
   await waitForState(page, 'the success panel', (st) => st.panels && st.panels.GUI_Success);
   // The advert shown after a win is closed first, as a player would.
   const advert = await waitForState(page, 'the advert to be closable', (st) => !st.ads.showing ||
-    Object.keys(st.buttons).some((b) => b.endsWith('/Dismiss')));
+    Object.keys(st.buttons).some((n) => n.endsWith('/Dismiss')));
   if (advert.ads.showing) await tapPixel(page, buttonCentre(advert, 'Dismiss'));
   const won = await waitForState(page, 'the next button', (st) => !st.ads.showing &&
-    Object.keys(st.buttons).some((b) => b.endsWith('/NextButton')));
+    Object.keys(st.buttons).some((n) => n.endsWith('/NextButton')));
   await tapPixel(page, buttonCentre(won, 'NextButton'));
   const saved = await waitForState(page, 'the next level', (st) => (st.game || {}).level === 2);
   assert.equal(saved.game.level, 2);
@@ -178,19 +200,15 @@ test('a won level is still there after a reload', async () => {
   const prefs = await command(page, { cmd: 'prefs' });
   assert.equal(prefs.ok, true);
   assert.equal(prefs.prefs['Classic EasyReach'], 2, JSON.stringify(prefs));
-});
+}));
 
-test('offline, a reload still starts the game', async () => {
-  await page.evaluate(() => navigator.serviceWorker.ready);
+test('offline, a reload still starts the game', () => onPhone(async (page, context) => {
+  await waitForOfflineCopy(page);
   await context.setOffline(true);
-  try {
-    await page.reload();
-    await waitForFirstFrame(page);
-    await waitForState(page, 'the home screen offline', (s) => s.scene === 'Home');
-  } finally {
-    await context.setOffline(false);
-  }
-});
+  await page.reload();
+  await waitForFirstFrame(page);
+  await waitForState(page, 'the home screen offline', (s) => s.scene === 'Home');
+}));
 
 // The canvas fills the window at the device's pixel ratio and follows its size.
 async function checkCanvasFits(page, size) {
@@ -201,7 +219,7 @@ async function checkCanvasFits(page, size) {
   }, size, { timeout: 5000 });
 }
 
-test('the page fits phone, tablet and laptop windows, on the home and play screens', async () => {
+test('the page fits phone, tablet and laptop windows, on the home and play screens', () => onPhone(async (page) => {
   const sizes = [PHONE, { width: 768, height: 1024 }, { width: 1280, height: 800 }];
   for (const size of sizes) {
     await checkCanvasFits(page, size);
@@ -214,11 +232,191 @@ test('the page fits phone, tablet and laptop windows, on the home and play scree
     await waitForState(page, 'the start panel', (s) => s.panels && s.panels.GUI_StartUI);
     await screenshot(page, `play-${size.width}x${size.height}.png`);
   }
-  await page.setViewportSize(PHONE);
+}));
+
+test('a notch and a home bar keep clear of the game: the canvas sits inside the safe area', () => onPhone(async (page) => {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34 } });
+  await page.reload();
+  await waitForFirstFrame(page);
+  await page.waitForFunction(() => document.getElementById('canvas').height === (844 - 47 - 34) * 3, null,
+    { timeout: 5000 });
+  const box = await page.evaluate(() => document.getElementById('canvas').getBoundingClientRect().toJSON());
+  assert.deepEqual([box.top, box.bottom, box.left, box.right], [47, 844 - 34, 0, 390]);
+  // The game follows: its buttons, top and bottom, are laid out within the smaller window.
+  const height = (844 - 47 - 34) * 3;
+  const s = await waitForState(page, 'the buttons in the safe area', (st) => Object.values(st.buttons).every((b) =>
+    b.y >= 0 && b.y + b.h <= height));
+  assert.equal(s.scene, 'Home');
+  await screenshot(page, 'home-safe-area.png');
+}));
+
+test('leaving the page pauses a level in play: hidden, or put away', async () => {
+  const ways = {
+    hidden: () => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    },
+    'put away': () => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true })),
+  };
+  for (const [way, leave] of Object.entries(ways)) {
+    await onPhone(async (page) => {
+      await startClassicEasy(page);
+      await page.evaluate(leave);
+      const paused = await waitForState(page, `the pause panel (${way})`, (s) => s.panels && s.panels.GUI_Pause);
+      assert.equal(paused.game.state, 'Pause', way);
+    });
+  }
+});
+
+test('the loading bar counts every byte of the game files and is full when the game starts', () => onPhone(async (page) => {
+  const shipped = (name) => statSync(path.join(siteDir, name)).size;
+  const { files, loaded, bar, hidden } = await page.evaluate(() => ({
+    files: window.onet.files,
+    loaded: window.onet.loaded,
+    bar: document.getElementById('progress').style.width,
+    hidden: document.getElementById('loading').hidden,
+  }));
+  const total = shipped(files.js) + shipped(files.wasm) + shipped(files.data);
+  assert.deepEqual(loaded, { bytes: total, of: total });
+  assert.equal(bar, '100%');
+  assert.equal(hidden, true);
+}));
+
+// What the page's own server answers for a name, with the browser's usual Accept-Encoding.
+function ask(name) {
+  return new Promise((resolve, reject) => {
+    http.get(new URL(name, server.url), { headers: { 'Accept-Encoding': 'gzip, deflate, br' } }, (answer) => {
+      const chunks = [];
+      answer.on('data', (c) => chunks.push(c));
+      answer.on('end', () => resolve({ status: answer.statusCode, headers: answer.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+test('the server sends the compressed copies, keeps content-named files for good and serves only the release', async () => {
+  const names = readdirSync(siteDir).filter((n) => !/\.(br|gz)$/.test(n));
+  for (const name of names) {
+    const raw = readFileSync(path.join(siteDir, name));
+    assert.deepEqual(zlib.brotliDecompressSync(readFileSync(path.join(siteDir, name + '.br'))), raw, name);
+    assert.deepEqual(zlib.gunzipSync(readFileSync(path.join(siteDir, name + '.gz'))), raw, name);
+    const answer = await ask(name);
+    assert.equal(answer.status, 200, name);
+    assert.equal(answer.headers['content-encoding'], 'br', name);
+    assert.deepEqual(zlib.brotliDecompressSync(answer.body), raw, name);
+    const named = /\.[0-9a-f]{10}\.[a-z]+$/.test(name);
+    assert.equal(answer.headers['cache-control'], named ? 'public, max-age=31536000, immutable' : 'no-cache', name);
+  }
+  assert.ok(names.some((n) => /^onet\.[0-9a-f]{10}\.wasm$/.test(n)), names.join(' '));
+  for (const stray of ['CMakeCache.txt', 'compile_commands.json', 'libonet_app.a', '../CMakeCache.txt',
+    '%2e%2e/CMakeCache.txt', 'index.html.br', 'onet.wasm']) {
+    assert.equal((await ask(stray)).status, 404, stray);
+  }
+});
+
+test('the page installs: manifest with an id, a maskable icon and two screenshots, no errors', () => onPhone(async (page) => {
+  const cdp = await page.context().newCDPSession(page);
+  const { errors } = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
+  assert.ok(manifest.id);
+  assert.ok(manifest.icons.some((i) => i.purpose === 'maskable'));
+  assert.equal(manifest.screenshots.length, 2);
+  for (const picture of manifest.icons.concat(manifest.screenshots)) {
+    assert.equal((await ask(picture.src)).status, 200, picture.src);
+  }
+}));
+
+// Release B: the same game with every game file changed (a note in the script,
+// a custom section in the code, a byte after the packed files), gathered as `make web` does.
+function makeReleaseB() {
+  const raw = mkdtempSync(path.join(os.tmpdir(), 'onet-release-b-'));
+  for (const name of ['onet.js', 'onet.wasm', 'onet.data', 'icon-192.png', 'icon-512.png']) {
+    copyFileSync(path.join(buildDir, name), path.join(raw, name));
+  }
+  appendFileSync(path.join(raw, 'onet.js'), '\n// release B\n');
+  const note = Buffer.from('release B');
+  appendFileSync(path.join(raw, 'onet.wasm'), Buffer.concat([Buffer.from([0, note.length + 1, note.length]), note]));
+  appendFileSync(path.join(raw, 'onet.data'), Buffer.from([0]));
+  const site = path.join(raw, 'site');
+  execFileSync('/usr/bin/python3', [path.join(here, '../../web/make_release.py'), path.join(here, '../../web/page'), raw, site]);
+  return site;
+}
+
+function releaseFiles(site) {
+  return new Set(readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n)));
+}
+
+test('a new release replaces the offline copy whole: after reloads every file is the new one, progress kept', async () => {
+  const siteB = makeReleaseB();
+  const filesA = releaseFiles(siteDir);
+  const filesB = releaseFiles(siteB);
+  try {
+    await onPhone(async (page) => {
+      assert.equal((await command(page, { cmd: 'set_pref', key: 'Classic EasyReach', value: 3 })).ok, true);
+      await waitForOfflineCopy(page);
+      server.serve(siteB);
+      // Each load takes all its files from one release.
+      const loadedFrom = async () => {
+        const names = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)));
+        const game = names.filter((n) => /^(onet|page)\./.test(n));
+        const fromA = game.every((n) => filesA.has(n));
+        const fromB = game.every((n) => filesB.has(n));
+        assert.ok(fromA || fromB, `one load mixed two releases: ${game.join(' ')}`);
+        return fromB ? 'B' : 'A';
+      };
+      // The first start after the swap plays A and fetches B; once B has taken over, the next plays B.
+      const cacheB = /const CACHE = '([^']+)'/.exec(readFileSync(path.join(siteB, 'service-worker.js'), 'utf8'))[1];
+      await page.reload();
+      await waitForFirstFrame(page);
+      assert.equal(await loadedFrom(), 'A');
+      const tookOver = (name) => page.evaluate(async (n) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return (await caches.keys()).includes(n) && !registration.installing && !registration.waiting &&
+          registration.active.state === 'activated';
+      }, name);
+      for (let wait = 0; !(await tookOver(cacheB)); wait++) {
+        assert.ok(wait < 150, `release B never took over: ${await page.evaluate(() => caches.keys())}`);
+        await page.waitForTimeout(200);
+      }
+      for (let i = 0; i < 2; i++) {
+        await page.reload();
+        await waitForFirstFrame(page);
+        assert.equal(await loadedFrom(), 'B');
+      }
+      assert.deepEqual(Object.values(await page.evaluate(() => window.onet.files)).filter((n) => typeof n === 'string')
+        .every((n) => filesB.has(n)), true);
+      await waitForOfflineCopy(page);
+      // The offline copy holds release B's files and nothing else, each as B has it.
+      const kept = await page.evaluate(async () => {
+        const names = (await caches.keys()).filter((n) => n.startsWith('onet-'));
+        const cache = await caches.open(names[0]);
+        const files = {};
+        for (const request of await cache.keys()) {
+          const body = new Uint8Array(await (await cache.match(request)).arrayBuffer());
+          const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', body));
+          files[new URL(request.url).pathname.slice(1) || 'index.html'] = Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+        }
+        return { caches: names.length, files };
+      });
+      assert.equal(kept.caches, 1);
+      // The worker itself the browser keeps apart.
+      assert.deepEqual(new Set(Object.keys(kept.files)), new Set([...filesB].filter((n) => n !== 'service-worker.js')));
+      for (const [name, digest] of Object.entries(kept.files)) {
+        assert.equal(digest, createHash('sha256').update(readFileSync(path.join(siteB, name))).digest('hex'), name);
+      }
+      const prefs = await command(page, { cmd: 'prefs' });
+      assert.equal(prefs.prefs['Classic EasyReach'], 3, JSON.stringify(prefs));
+    });
+  } finally {
+    server.serve(siteDir);
+    rmSync(path.dirname(siteB), { recursive: true, force: true });
+  }
 });
 
 test('where the browser refuses storage, the game plays from memory and says so once', async () => {
-  const privateContext = await browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const privateContext = await phoneContext();
   try {
     await privateContext.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', { get: () => undefined });
@@ -234,7 +432,6 @@ test('where the browser refuses storage, the game plays from memory and says so 
     await privateContext.close();
   }
 });
-
 test('a browser without WebAssembly or WebGL gets a clear message instead of the game', async () => {
   const missing = [
     ['WebAssembly', () => { delete window.WebAssembly; }],
@@ -260,13 +457,13 @@ test('a browser without WebAssembly or WebGL gets a clear message instead of the
   }
 });
 
-test('commands that need the headless clock are refused', async () => {
+test('commands that need the headless clock are refused', () => onPhone(async (page) => {
   for (const cmd of ['step', 'screenshot', 'quit']) {
     const answer = await command(page, { cmd, frames: 1, path: 'x.png' });
     assert.equal(answer.ok, false, cmd);
     assert.match(answer.error, /headless clock/);
   }
-});
+}));
 
 test('the game\'s log lines stay out of the console', () => {
   assert.deepEqual(gameConsoleLines.slice(0, 10), []);

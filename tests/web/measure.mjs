@@ -31,7 +31,7 @@ function countDrawCalls() {
   }
 }
 
-const server = await serveFolder(buildDir);
+const server = await serveFolder(process.env.ONET_WEB_SITE || path.join(buildDir, 'site'));
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],

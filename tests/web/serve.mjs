@@ -1,45 +1,37 @@
-// A static file server for the browser build on 127.0.0.1, on a free port.
-import { createReadStream, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+// The page's own server (web/serve.py) on 127.0.0.1, on a free port, serving
+// a release folder through a link so a test can swap one release for another.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, symlinkSync, renameSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
+const here = path.dirname(fileURLToPath(import.meta.url));
+const script = path.join(here, '../../web/serve.py');
 
-export function serveFolder(folder) {
-  const root = path.resolve(folder);
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    let file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(root + path.sep)) file = '';
-    let size = -1;
-    try {
-      size = file ? statSync(file).size : -1;
-    } catch (e) {
-      size = -1;
-    }
-    if (size < 0) {
-      response.writeHead(404).end('not found');
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
-      'Cache-Control': 'no-cache',
-    });
-    createReadStream(file).pipe(response);
+export async function serveFolder(folder) {
+  const home = mkdtempSync(path.join(os.tmpdir(), 'onet-serve-'));
+  const current = path.join(home, 'current');
+  const point = (target) => {
+    const next = path.join(home, 'next');
+    symlinkSync(path.resolve(target), next);
+    renameSync(next, current);
+  };
+  point(folder);
+  const server = spawn('/usr/bin/python3', [script, current, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const firstLine = await new Promise((resolve, reject) => {
+    server.once('exit', (code) => reject(new Error(`serve.py ended with ${code}`)));
+    createInterface({ input: server.stdout }).once('line', resolve);
   });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, close: () => server.close() });
-    });
-  });
+  const url = /http:\/\/\S+\//.exec(firstLine)[0];
+  return {
+    url,
+    // From now on the server answers with this folder's files.
+    serve: point,
+    close: () => {
+      server.kill();
+      rmSync(home, { recursive: true, force: true });
+    },
+  };
 }

@@ -57,7 +57,7 @@ async function winALevel(page) {
   await waitFor(page, 'the win', (st) => st.game && st.game.state === 'GameSuccess', 5);
 }
 
-const server = await serveFolder(buildDir);
+const server = await serveFolder(path.join(buildDir, 'site'));
 const browser = await chromium.launch({
   executablePath: chromiumPath,
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],

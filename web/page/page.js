@@ -1,9 +1,12 @@
 // The page around the game: checks what the browser can do, loads the game
-// with a progress bar, keeps saved progress in the browser's storage, starts
-// the offline cache, and lets tests talk to the game through
-// window.onet.command(line).
+// with a progress bar, keeps saved progress in the browser's storage, pauses
+// the game when the page is put away, starts the offline copy, and lets tests
+// talk to the game through window.onet.command(line).
 (function () {
   'use strict';
+
+  // This release's game files, named by their contents, and their sizes in bytes.
+  const GAME = @GAME@;
 
   const dataDir = '/data';
   const canvas = document.getElementById('canvas');
@@ -40,6 +43,10 @@
 
   // What tests and the curious can ask the running game.
   const onet = {
+    // The game files this page loads.
+    files: GAME,
+    // Bytes of the game files arrived so far, of how many.
+    loaded: { bytes: 0, of: GAME.sizes.js + GAME.sizes.wasm + GAME.sizes.data },
     // Milliseconds from navigation to the game's first frame on screen.
     firstFrameMs: null,
     // True when the browser refused persistent storage (private browsing).
@@ -126,20 +133,51 @@
     });
   }
 
-  // Closing the tab or switching away writes what is pending.
+  // Closing the tab or switching away writes what is pending. The game hears
+  // of a hidden page by itself; a page put away (into the browser's history)
+  // is told, so it is paused when it comes back.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden' && onet.firstFrameMs) saveProgress();
   });
   window.addEventListener('pagehide', () => {
-    if (onet.firstFrameMs) saveProgress();
+    if (!onet.firstFrameMs) return;
+    Module.ccall('onet_page_left', null, [], []);
+    saveProgress();
   });
 
-  // "Downloading data... (12345/67890)" from the file loader moves the bar.
-  function setStatus(text) {
-    const counts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-    if (counts) progress.style.width = (100 * counts[1] / counts[2]).toFixed(1) + '%';
-    else if (text) status.textContent = text;
+  // The bar counts every byte of the three game files; its last stretch is
+  // the game starting up once they are all in.
+  const startingShare = 0.05;
+  function showProgress() {
+    const share = (1 - startingShare) * onet.loaded.bytes / onet.loaded.of;
+    progress.style.width = (100 * share).toFixed(1) + '%';
+    if (onet.loaded.bytes >= onet.loaded.of) status.textContent = 'Starting…';
   }
+
+  // A game file's answer, its bytes counted on a copy as they arrive.
+  async function fetchCounted(name) {
+    const answer = await fetch(name);
+    if (!answer.ok) throw new Error(`${name}: ${answer.status}`);
+    const reader = answer.clone().body.getReader();
+    (async () => {
+      for (let part = await reader.read(); !part.done; part = await reader.read()) {
+        onet.loaded.bytes += part.value.length;
+        showProgress();
+      }
+    })().catch(() => {});
+    return answer;
+  }
+
+  // All three come at once; the code compiles while it arrives (and, from
+  // the offline copy, from the browser's own cache of compiled code).
+  const compiled = fetchCounted(GAME.wasm).then((answer) => {
+    const spare = answer.clone();
+    // A server that names the code's type wrongly still gets it compiled, only not as it arrives.
+    return WebAssembly.compileStreaming(answer).catch(() => spare.arrayBuffer().then((b) => WebAssembly.compile(b)));
+  });
+  const data = fetchCounted(GAME.data).then((r) => r.arrayBuffer());
+  const code = fetchCounted(GAME.js).then((r) => r.blob());
+  let dataBytes = null;
 
   window.Module = {
     canvas: canvas,
@@ -149,7 +187,9 @@
     // frame comes right after the game's first one.
     postRun: [() => requestAnimationFrame(() => {
       onet.firstFrameMs = performance.now();
+      progress.style.width = '100%';
       loading.hidden = true;
+      keepOfflineCopy();
     })],
     // After each save of the game.
     onetSave: () => {
@@ -158,12 +198,24 @@
       saveProgress();
     },
     onetStorageRefused: false,
-    setStatus: setStatus,
+    // The packed files and the compiled code, from the fetches above.
+    getPreloadedPackage: () => dataBytes,
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => showProblem('Onet could not start: ' + error));
+      return {};
+    },
+    locateFile: (name) => ({ 'onet.wasm': GAME.wasm, 'onet.data': GAME.data })[name] || name,
     print: (text) => console.log(text),
     // The game's log lines stay out of the console; its errors are kept.
     printErr: (text) => { if (text.startsWith('error: ')) console.error(text); },
     onAbort: (what) => showProblem('Onet stopped: ' + what),
   };
+
+  // Installed on a phone, the game stays upright; a browser tab may refuse, and that is fine.
+  if (window.matchMedia('(display-mode: standalone)').matches && screen.orientation && screen.orientation.lock) {
+    screen.orientation.lock('portrait').catch(() => {});
+  }
 
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   canvas.addEventListener('webglcontextlost', (e) => {
@@ -171,11 +223,17 @@
     showProblem('The graphics were reset by the browser. Reload the page to play on.');
   });
 
+  // The game's script runs once its packed files are in, which it reads as it starts.
   function startGame() {
-    const game = document.createElement('script');
-    game.src = 'onet.js';
-    game.onerror = () => showProblem('Onet could not be loaded. Check the connection and reload.');
-    document.body.appendChild(game);
+    Promise.all([code, data]).then(([script, bytes]) => {
+      dataBytes = bytes;
+      const game = document.createElement('script');
+      game.src = URL.createObjectURL(script);
+      document.body.appendChild(game);
+    }).catch((error) => {
+      console.warn('onet: loading failed:', error);
+      showProblem('Onet could not be loaded. Check the connection and reload.');
+    });
   }
 
   // Another tab takes over: what this one has is saved, then it stops for good.
@@ -197,9 +255,12 @@
   if (window.onetTabs) window.onetTabs.whenThisTabPlays(startGame, stopForOtherTab);
   else startGame();
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('service-worker.js').catch((error) => {
-      console.warn('onet: no offline copy:', error);
-    });
+  // The offline copy is made once the game runs, so it never shares the line
+  // with the first load; each start asks for a new release, which the next start plays.
+  function keepOfflineCopy() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('service-worker.js')
+      .then((registration) => registration.update())
+      .catch((error) => console.warn('onet: no offline copy:', error));
   }
 })();

@@ -92,6 +92,34 @@ TEST_F(WindowTest, ResizingReportsTheNewSize) {
     EXPECT_EQ(window_->Width(), 400);
 }
 
+// Minimised, out of focus or hidden, the window says the player left; coming back does not.
+TEST_F(WindowTest, LeavingTheWindowIsOneEvent) {
+    const struct {
+        SDL_WindowEventID event;
+        bool leaves;
+    } cases[] = {
+        {SDL_WINDOWEVENT_MINIMIZED, true},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_HIDDEN, true},        {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_EXPOSED, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.event;
+        Push(e);
+        std::vector<InputEvent> events;
+        window_->PollEvents(events);
+        const bool left = events.size() == 1 && events[0].kind == InputEvent::Leave;
+        EXPECT_EQ(left, c.leaves) << "window event " << int(c.event);
+        if (!c.leaves) EXPECT_TRUE(events.empty()) << "window event " << int(c.event);
+    }
+    Window::PostLeave();
+    std::vector<InputEvent> events;
+    window_->PollEvents(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, InputEvent::Leave);
+}
+
 TEST_F(WindowTest, QuitEndsPolling) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

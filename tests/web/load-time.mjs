@@ -1,0 +1,66 @@
+// Times the page as a phone on a slow line would see it: the first visit (an
+// empty browser) and a warm start (the same browser coming back), each from
+// navigation to the game's first frame, on 150 ms, 1.6 Mbit/s down, 750 kbit/s
+// up and a CPU four times slower. Several folders are timed side by side.
+//   node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
+import { chromium } from 'playwright-core';
+
+import { serveFolder } from './serve.mjs';
+
+const folders = process.argv.slice(2);
+if (!folders.length) {
+  console.error('usage: node load-time.mjs FOLDER...');
+  process.exit(2);
+}
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'],
+});
+
+async function slowLine(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.onet && window.onet.firstFrameMs, null, { timeout: 120000, polling: 100 });
+  return page.evaluate(() => window.onet.firstFrameMs);
+}
+
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// Navigation to first frame in a new tab of context, on the slow line.
+async function visit(context, url) {
+  const page = await context.newPage();
+  await slowLine(page);
+  await page.goto(url);
+  const ms = await firstFrame(page);
+  if (process.env.SHOW) {
+    console.log(await page.evaluate(() => performance.getEntriesByType('resource').map((e) =>
+      `  ${e.name.split('/').pop()} ${e.transferSize} bytes over the line, ${e.startTime.toFixed(0)}-${e.responseEnd.toFixed(0)} ms`).join('\n')));
+  }
+  return { page, ms };
+}
+
+for (const folder of folders) {
+  const server = await serveFolder(folder);
+  // The first visit without a service worker: one that starts at once would
+  // fetch the same files beside the page, past this tab's slow line.
+  const empty = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+  const first = (await visit(empty, server.url)).ms;
+  await empty.close();
+  // A warm start: the browser has been here, and kept what the page keeps.
+  const known = await browser.newContext(phone);
+  const before = await visit(known, server.url);
+  await before.page.waitForTimeout(15000);
+  await before.page.close();
+  const warm = (await visit(known, server.url)).ms;
+  await known.close();
+  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s`);
+  server.close();
+}
+await browser.close();
