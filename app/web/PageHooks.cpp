@@ -75,7 +75,7 @@ void RestorePageCopy(engine::Store& store) {
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     RestorePageCopy(session.Store());
-    GlobalValue::LoadSwitches();
+    GlobalValue::LoadSwitches(session.Store());
     // The page writes its copy back to the browser's storage, at most one write at a time.
     session.Store().OnSaved([&store = session.Store()] {
         WritePageCopy(store);
