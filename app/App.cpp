@@ -5,9 +5,11 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/AutoplayReport.h"
 #include "app/GameSession.h"
+#include "app/LevelSetFile.h"
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
@@ -94,6 +96,25 @@ int RunAutoplay(const Options& options) {
     return 0;
 }
 
+// One line per level set, in the home screen's order: its file, its number of levels and its
+// mode name, apart by tabs. Scripts and tools read the sets from here.
+int ListSets(const Options& options) {
+    const std::string assets =
+        options.assetsDir.empty() ? FindAssets(ProgramDir()) : options.assetsDir;
+    std::string lines;
+    for (const ModeSet& set : ModeSets()) {
+        std::string error;
+        const std::optional<LevelSetFile> file = ReadLevelSetFile(assets, set, error);
+        if (!file) {
+            std::fprintf(stderr, "onet: %s\n", error.c_str());
+            return 1;
+        }
+        lines += set.file + "\t" + std::to_string(file->levels) + "\t" + set.storeName + "\n";
+    }
+    std::fputs(lines.c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -104,13 +125,14 @@ int RunApp(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(UsageText(), stdout);
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
     if (options.version) {
         std::printf("onet %s\n", ONET_VERSION);
         return 0;
     }
+    if (options.listSets) return ListSets(options);
     if (options.headless && (!options.script.empty() || !options.autoplay.mode.empty()))
         engine::SetLogEcho(false);
     if (!options.autoplay.mode.empty()) return RunAutoplay(options);

@@ -1,17 +1,16 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "app/AutoplayMoves.h"
 #include "app/GameSession.h"
+#include "app/LevelSetFile.h"
 #include "app/TapPoints.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/progress/GlobalValue.h"
 #include "game/tiles/OnetItem.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
@@ -25,65 +24,11 @@ namespace {
 constexpr double kGiveUpSeconds = 3600;
 constexpr double kNoBoardGiveUpSeconds = 600;
 
-std::string Squeezed(const std::string& name) {
-    std::string out;
-    for (char c : name)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool Visible(const engine::Object* o) {
     return o && o->ActiveInHierarchy() && !o->IsMarkedForDestroy();
 }
 
-// The hints and swaps a set hands out at its first level, as its file gives them.
-void SetAllowance(const std::string& assets, const ModeSet& set, int& hint, int& swap) {
-    const std::string path = assets + "/levels/" + set.file + ".json";
-    std::ifstream in(path);
-    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-    hint = swap = 0;
-    if (file.is_discarded() || !file.contains("components")) {
-        engine::LogError("autoplay: " + path + " gives no allowance of hints and swaps");
-        return;
-    }
-    for (auto& c : file["components"]) {
-        if (c.value("type", "") != "GameMode_Classic") continue;
-        hint = c.value("Hint", 0);
-        swap = c.value("Swap", 0);
-    }
-}
-
 }  // namespace
-
-const std::vector<ModeSet>& ModeSets() {
-    static const std::vector<ModeSet> sets = {
-        {"ClassicEasy", "Classic Easy", "Canvas/UI/ClassicButton",
-         "Canvas/Classic/Card/Modes/ClassicEasyButton"},
-        {"ClassicMedium", "Classic Medium", "Canvas/UI/ClassicButton",
-         "Canvas/Classic/Card/Modes/ClassicMediumButton"},
-        {"ClassicHard", "Classic Hard", "Canvas/UI/ClassicButton",
-         "Canvas/Classic/Card/Modes/ClassicHardButton"},
-        {"ArcadeNoMistake", "Arcade NoMistake", "Canvas/UI/ArcadeButton",
-         "Canvas/Arcade/Card/Modes/NoMistakeButton"},
-        {"ArcadeExplosion", "Arcade Explosion", "Canvas/UI/ArcadeButton",
-         "Canvas/Arcade/Card/Modes/ExplosionButton"},
-        {"ArcadeTimeChallenge", "Arcade TimeChallenge", "Canvas/UI/ArcadeButton",
-         "Canvas/Arcade/Card/Modes/TimeChallengeButton"},
-    };
-    return sets;
-}
-
-const ModeSet* FindModeSet(const std::string& name) {
-    std::string wanted = Squeezed(name);
-    for (const ModeSet& set : ModeSets()) {
-        // The mode's own button names it without its card: "HARD", "TIME CHALLENGE".
-        std::string button = Squeezed(set.storeName.substr(set.storeName.find(' ') + 1));
-        if (Squeezed(set.storeName) == wanted || Squeezed(set.file) == wanted || button == wanted)
-            return &set;
-    }
-    return nullptr;
-}
 
 Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptions& options,
                    unsigned long long seed)
@@ -94,12 +39,12 @@ Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptio
     record_.firstLevel = options.firstLevel;
     if (options.firstLevel > 1) {
         // A later level played on its own: the set's own allowance, as at its first level.
-        int hint, swap;
-        SetAllowance(session.AssetsDir(), set, hint, swap);
-        engine::Store& store = session.Store();
-        store.SetInt(set.storeName + "Reach", options.firstLevel);
-        store.SetInt(set.storeName + "HINT", hint);
-        store.SetInt(set.storeName + "SWAP", swap);
+        std::string error;
+        const std::optional<LevelSetFile> file = ReadLevelSetFile(session.AssetsDir(), set, error);
+        if (!file) engine::LogError("autoplay: " + error + "; no allowance of hints and swaps");
+        GlobalValue::Reach(set.storeName, options.firstLevel);
+        GlobalValue::HINT(set.storeName, file ? file->hint : 0);
+        GlobalValue::SWAP(set.storeName, file ? file->swap : 0);
     }
 }
 

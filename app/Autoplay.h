@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Handle.h"
+#include "game/progress/ModeSets.h"
 
 namespace engine {
 class Object;
@@ -19,18 +20,6 @@ namespace onet {
 
 class GameSession;
 class OnetItem;
-
-// A level set as the home screen and the store know it.
-struct ModeSet {
-    std::string file;       // assets/levels/<file>.json, and its object in the play screen
-    std::string storeName;  // the mode name: prefixes its stored keys ("Classic Hard")
-    std::string group;      // the home screen's button that opens the mode's card
-    std::string button;     // the mode's button on that card
-};
-// The six sets; FindModeSet takes either name, or the mode button's label ("TIME CHALLENGE"),
-// in any case and spacing.
-const std::vector<ModeSet>& ModeSets();
-const ModeSet* FindModeSet(const std::string& name);
 
 // One level as the bot played it.
 struct LevelRecord {

@@ -1,8 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "app/ScreenshotPath.h"
@@ -35,112 +37,175 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
     return true;
 }
 
+using Reader = decltype(OptionRow::read);
+
+std::string Got(const std::string& value) {
+    return ", got \"" + value + "\"";
+}
+
+// The field an option fills: one of the options, or one of the bot's.
+template <class T>
+T& At(Options& o, T Options::*field) {
+    return o.*field;
+}
+template <class T>
+T& At(Options& o, T AutoplayOptions::*field) {
+    return o.autoplay.*field;
+}
+
+template <class Field>
+Reader Switch(Field field) {
+    return [field](const std::string&, const std::string&, Options& o) {
+        At(o, field) = true;
+        return std::string();
+    };
+}
+
+// A text that may not be empty; `what` is what the option needs.
+template <class Field>
+Reader Text(Field field, std::string what) {
+    return [field, what](const std::string& flag, const std::string& value, Options& o) {
+        if (value.empty()) return flag + " needs " + what;
+        At(o, field) = value;
+        return std::string();
+    };
+}
+
+// A number from lo to hi.
+template <class Field>
+Reader Number(Field field, double lo, double hi, std::string what) {
+    return [=](const std::string& flag, const std::string& value, Options& o) {
+        const std::optional<double> n = ParseNumber(value);
+        if (!n || *n < lo || *n > hi) return flag + " needs " + what + Got(value);
+        At(o, field) = *n;
+        return std::string();
+    };
+}
+
+// One of the bot's counts: levels, the first level, games.
+template <class Field>
+Reader Count(Field field) {
+    return [field](const std::string& flag, const std::string& value, Options& o) {
+        const std::optional<double> n = ParseNumber(value);
+        if (!n || *n < 1 || *n != std::floor(*n) || *n > 10000)
+            return flag + " needs a whole number from 1 to 10000" + Got(value);
+        At(o, field) = static_cast<int>(*n);
+        return std::string();
+    };
+}
+
+std::string Seed(const std::string& flag, const std::string& value, Options& o) {
+    const std::optional<double> n = ParseNumber(value);
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e18)
+        return flag + " needs a whole number >= 0" + Got(value);
+    o.seed = static_cast<std::uint64_t>(*n);
+    return {};
+}
+
+std::string Screen(const std::string& flag, const std::string& value, Options& o) {
+    if (!ParseScreen(value, o.screenWidth, o.screenHeight))
+        return flag + " needs WIDTHxHEIGHT in pixels (16 to 16384 each)" + Got(value);
+    return {};
+}
+
+std::string Screenshot(const std::string& flag, const std::string& value, Options& o) {
+    if (value.empty()) return flag + " needs a file name";
+    if (std::string problem = ScreenshotPathProblem(value); !problem.empty())
+        return flag + ": " + problem;
+    o.screenshot = value;
+    return {};
+}
+
+// Options that only make sense together, once all are read.
+std::string CheckTogether(const Options& o) {
+    if (o.seconds >= 0 && o.seconds / o.dt > static_cast<double>(kMaxRunFrames))
+        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) +
+               " frames";
+    if (!o.headless && (!o.script.empty() || o.seconds >= 0 || !o.screenshot.empty()))
+        return "--script, --seconds and --screenshot need --headless";
+    if (!o.autoplay.mode.empty() && !o.headless) return "--autoplay needs --headless";
+    if (!o.autoplay.mode.empty() && !o.script.empty())
+        return "--autoplay and --script each drive the game: give one";
+    return {};
+}
+
+const OptionRow* FindOption(const std::string& arg) {
+    for (const OptionRow& row : OptionTable())
+        if (arg == row.flag || (row.alias && arg == row.alias)) return &row;
+    return nullptr;
+}
+
+// Where the help's descriptions begin, after the option and its value.
+constexpr size_t kHelpColumn = 20;
+
 }  // namespace
 
-const char* UsageText() {
-    return "usage: onet [options]\n"
-           "  --headless          run without a window or sound card\n"
-           "  --seed N            fix the random sequence (a whole number >= 0)\n"
-           "  --screen WxH        screen size in pixels (default 1080x1920)\n"
-           "  --seconds S         headless: run S seconds of game time, then exit\n"
-           "  --script FILE       headless: read driver commands from FILE (- for standard input)\n"
-           "  --dt S              headless: seconds per frame (default 1/60)\n"
-           "  --scene NAME        the first scene (default Home)\n"
-           "  --data-dir DIR      where saved progress lives\n"
-           "  --screenshot FILE   headless: save the last frame as a PNG\n"
-           "  --assets DIR        where scenes, templates and levels live\n"
-           "  --autoplay MODE     headless: a bot plays MODE (\"Classic Hard\" or ClassicHard)\n"
-           "  --levels N          autoplay: stop after N levels (default: the whole set)\n"
-           "  --from L            autoplay: start at level L with the set's own hints and swaps\n"
-           "  --pace S            autoplay: seconds per pair, on average (default 1.5)\n"
-           "  --seeds K           autoplay: play K games, seeds --seed (default 1) onwards\n"
-           "  --report FILE       autoplay: also write the results as JSON\n"
-           "  --help, --version\n";
+const std::vector<OptionRow>& OptionTable() {
+    using A = AutoplayOptions;
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    static const std::vector<OptionRow> rows = {
+        {"--headless", nullptr, nullptr, "run without a window or sound card",
+         Switch(&Options::headless)},
+        {"--seed", nullptr, "N", "fix the random sequence (a whole number >= 0)", Seed},
+        {"--screen", nullptr, "WxH", "screen size in pixels (default 1080x1920)", Screen},
+        {"--seconds", nullptr, "S", "headless: run S seconds of game time, then exit",
+         Number(&Options::seconds, 0, kForever, "a number of seconds >= 0")},
+        {"--script", nullptr, "FILE",
+         "headless: read driver commands from FILE (- for standard input)",
+         Text(&Options::script, "a file name (or - for standard input)")},
+        {"--dt", nullptr, "S", "headless: seconds per frame (default 1/60)",
+         Number(&Options::dt, kMinFrameSeconds, 1, "a frame duration from 0.0001 to 1 second")},
+        {"--scene", nullptr, "NAME", "the first scene (default Home)",
+         Text(&Options::scene, "a scene name")},
+        {"--data-dir", nullptr, "DIR", "where saved progress lives",
+         Text(&Options::dataDir, "a folder")},
+        {"--screenshot", nullptr, "FILE", "headless: save the last frame as a PNG", Screenshot},
+        {"--assets", nullptr, "DIR", "where scenes, templates and levels live",
+         Text(&Options::assetsDir, "a folder")},
+        {"--autoplay", nullptr, "MODE",
+         "headless: a bot plays MODE (\"Classic Hard\" or ClassicHard)",
+         Text(&A::mode, "a mode, such as \"Classic Hard\"")},
+        {"--levels", nullptr, "N", "autoplay: stop after N levels (default: the whole set)",
+         Count(&A::levels)},
+        {"--from", nullptr, "L", "autoplay: start at level L with the set's own hints and swaps",
+         Count(&A::firstLevel)},
+        {"--pace", nullptr, "S", "autoplay: seconds per pair, on average (default 1.5)",
+         Number(&A::pace, 0.5, 60, "seconds per pair from 0.5 to 60")},
+        {"--seeds", nullptr, "K", "autoplay: play K games, seeds --seed (default 1) onwards",
+         Count(&A::seeds)},
+        {"--report", nullptr, "FILE", "autoplay: also write the results as JSON",
+         Text(&A::report, "a file name")},
+        {"--list-sets", nullptr, nullptr, "print the level sets, one a line, and exit",
+         Switch(&Options::listSets)},
+        {"--help", "-h", nullptr, "print this help and exit", Switch(&Options::help)},
+        {"--version", nullptr, nullptr, "print the version and exit", Switch(&Options::version)},
+    };
+    return rows;
+}
+
+std::string UsageText() {
+    std::string text = "usage: onet [options]\n";
+    for (const OptionRow& row : OptionTable()) {
+        std::string left = row.flag;
+        if (row.alias) left += std::string(", ") + row.alias;
+        if (row.value) left += std::string(" ") + row.value;
+        left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+        text += "  " + left + row.help + "\n";
+    }
+    return text;
 }
 
 std::string ParseOptions(int argc, const char* const* argv, Options& out) {
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--version") {
-            out.version = true;
-        } else if (arg == "--seed") {
-            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e18)
-                return "--seed needs a whole number >= 0, got \"" + v + "\"";
-            out.seed = static_cast<std::uint64_t>(*n);
-        } else if (arg == "--screen") {
-            if (!value(v) || !ParseScreen(v, out.screenWidth, out.screenHeight))
-                return "--screen needs WIDTHxHEIGHT in pixels (16 to 16384 each), got \"" + v +
-                       "\"";
-        } else if (arg == "--seconds") {
-            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < 0) return "--seconds needs a number of seconds >= 0, got \"" + v + "\"";
-            out.seconds = *n;
-        } else if (arg == "--dt") {
-            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < kMinFrameSeconds || *n > 1)
-                return "--dt needs a frame duration from 0.0001 to 1 second, got \"" + v + "\"";
-            out.dt = *n;
-        } else if (arg == "--script") {
-            if (!value(v) || v.empty())
-                return "--script needs a file name (or - for standard input)";
-            out.script = v;
-        } else if (arg == "--scene") {
-            if (!value(v) || v.empty()) return "--scene needs a scene name";
-            out.scene = v;
-        } else if (arg == "--data-dir") {
-            if (!value(v) || v.empty()) return "--data-dir needs a folder";
-            out.dataDir = v;
-        } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return "--screenshot needs a file name";
-            if (std::string problem = ScreenshotPathProblem(v); !problem.empty())
-                return "--screenshot: " + problem;
-            out.screenshot = v;
-        } else if (arg == "--assets") {
-            if (!value(v) || v.empty()) return "--assets needs a folder";
-            out.assetsDir = v;
-        } else if (arg == "--autoplay") {
-            if (!value(v) || v.empty()) return "--autoplay needs a mode, such as \"Classic Hard\"";
-            out.autoplay.mode = v;
-        } else if (arg == "--levels" || arg == "--from" || arg == "--seeds") {
-            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < 1 || *n != std::floor(*n) || *n > 10000)
-                return arg + " needs a whole number from 1 to 10000, got \"" + v + "\"";
-            int& field = arg == "--levels" ? out.autoplay.levels
-                         : arg == "--from" ? out.autoplay.firstLevel
-                                           : out.autoplay.seeds;
-            field = static_cast<int>(*n);
-        } else if (arg == "--pace") {
-            const std::optional<double> n = value(v) ? ParseNumber(v) : std::nullopt;
-            if (!n || *n < 0.5 || *n > 60)
-                return "--pace needs seconds per pair from 0.5 to 60, got \"" + v + "\"";
-            out.autoplay.pace = *n;
-        } else if (arg == "--report") {
-            if (!value(v) || v.empty()) return "--report needs a file name";
-            out.autoplay.report = v;
-        } else {
-            return "unknown option \"" + arg + "\" (see --help)";
-        }
+        const std::string arg = argv[i];
+        const OptionRow* row = FindOption(arg);
+        if (!row) return "unknown option \"" + arg + "\" (see --help)";
+        // A value the command line lacks reads as empty, and is refused as such.
+        const std::string value = row->value && i + 1 < argc ? argv[++i] : "";
+        if (std::string problem = row->read(row->flag, value, out); !problem.empty())
+            return problem;
     }
-    if (out.seconds >= 0 && out.seconds / out.dt > static_cast<double>(kMaxRunFrames))
-        return "--seconds at this --dt would run more than " + std::to_string(kMaxRunFrames) +
-               " frames";
-    if (!out.headless && (!out.script.empty() || out.seconds >= 0 || !out.screenshot.empty()))
-        return "--script, --seconds and --screenshot need --headless";
-    if (!out.autoplay.mode.empty() && !out.headless) return "--autoplay needs --headless";
-    if (!out.autoplay.mode.empty() && !out.script.empty())
-        return "--autoplay and --script each drive the game: give one";
-    return {};
+    return CheckTogether(out);
 }
 
 }  // namespace onet

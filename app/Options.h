@@ -1,8 +1,10 @@
 #pragma once
 // The command line of the onet executable.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace onet {
 
@@ -37,10 +39,28 @@ struct Options {
     AutoplayOptions autoplay;  // headless: a bot plays a mode
     bool help = false;
     bool version = false;
+    bool listSets = false;  // print the level sets and exit
 };
 
-// Reads the arguments; returns a one-line message on a bad value, or "".
+// One option of the command line: how it is written, the name of its value in the help
+// (none for a switch), what it does, and how its value is read. `read` gets the option as
+// written and its value ("" when the command line ends first) and answers "" or a one-line
+// message naming the option and what it got.
+struct OptionRow {
+    const char* flag;
+    const char* alias;  // another spelling, or nullptr
+    const char* value;  // "N", "FILE"...; nullptr for a switch
+    const char* help;
+    std::function<std::string(const std::string& flag, const std::string& value, Options& out)>
+        read;
+};
+// Every option, in the order the help lists them.
+const std::vector<OptionRow>& OptionTable();
+
+// Reads the arguments, then checks the options that only make sense together; returns a
+// one-line message on a bad value, or "".
 std::string ParseOptions(int argc, const char* const* argv, Options& out);
-const char* UsageText();
+// The help, one line per option of the table.
+std::string UsageText();
 
 }  // namespace onet

@@ -15,13 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/ModeSets.h"
+
 namespace {
 
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr double kSlow = 2.5;   // the slower of the two paces
-constexpr double kQuick = 1.5;  // the pace the sets are tuned for
+// The paces the reports were played at, as scripts/balance chose them: the sets are tuned for
+// the quickest, and the slowest shows how much slack they leave.
+struct Paces {
+    double quick = 0, slow = 0;
+};
 
 struct Play {
     int swaps, stuck, stars;
@@ -86,14 +91,14 @@ std::string Fixed(double v, int digits = 1) {
 }
 
 // Hardest first: losses at the slow pace, then at the quick one, then swaps, then the clock.
-std::tuple<int, int, double, double> Difficulty(const LevelInfo& l) {
+std::tuple<int, int, double, double> Difficulty(const LevelInfo& l, Paces paces) {
     auto at = [&](double pace) -> const std::vector<Play>& {
         static const std::vector<Play> none;
         auto it = l.byPace.find(pace);
         return it == l.byPace.end() ? none : it->second;
     };
-    const auto& quick = at(kQuick);
-    const auto& slow = at(kSlow);
+    const auto& quick = at(paces.quick);
+    const auto& slow = at(paces.slow);
     return {static_cast<int>(slow.size()) - Wins(slow),
             static_cast<int>(quick.size()) - Wins(quick),
             Median(Column(quick, [](const Play& p) { return p.swaps; })),
@@ -110,9 +115,9 @@ int main(int argc, char** argv) {
     std::map<LevelKey, LevelInfo> levels;
     std::map<std::string, std::vector<Campaign>> campaigns;
     // The home screen's order; a mode it doesn't know comes after.
-    std::vector<std::string> modes = {"Classic Easy",     "Classic Medium",
-                                      "Classic Hard",     "Arcade NoMistake",
-                                      "Arcade Explosion", "Arcade TimeChallenge"};
+    std::vector<std::string> modes;
+    for (const onet::ModeSet& set : onet::ModeSets()) modes.push_back(set.storeName);
+    std::set<double> played;
     std::vector<std::string> errors;
     std::vector<fs::path> files;
     for (auto& e : fs::directory_iterator(argv[1]))
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
             std::string mode = l["mode"];
             if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.push_back(mode);
             if (campaign) continue;
+            played.insert(l["pace"].get<double>());
             LevelInfo& info = levels[{mode, l["level"].get<int>()}];
             info.rows = l["rows"], info.cols = l["cols"], info.gravity = l["gravity"],
             info.limit = l["limit"];
@@ -151,15 +157,16 @@ int main(int argc, char** argv) {
         for (auto& e : report.value("errors", Json::array())) errors.push_back(e);
     }
 
+    const Paces paces = played.empty() ? Paces{} : Paces{*played.begin(), *played.rbegin()};
     std::ostringstream md;
     md << "# Level balance\n\nThe autoplay played every level on its own (the set's own hints and "
           "swaps, a few "
           "seeds) and every set as a whole campaign (swaps carried from level to level, four "
           "seeds), at "
-       << kQuick << " and " << kSlow << " seconds per pair. It never uses hints.\n\n";
+       << paces.quick << " and " << paces.slow << " seconds per pair. It never uses hints.\n\n";
 
-    md << "## Campaigns\n\n| mode | completed at " << kQuick << " s | completed at " << kSlow
-       << " s | where the others ended |\n|---|---|---|---|\n";
+    md << "## Campaigns\n\n| mode | completed at " << paces.quick << " s | completed at "
+       << paces.slow << " s | where the others ended |\n|---|---|---|---|\n";
     for (const std::string& mode : modes) {
         std::map<double, std::pair<int, int>> done;
         std::string ends;
@@ -176,18 +183,18 @@ int main(int argc, char** argv) {
                                     : std::to_string(it->second.first) + " of " +
                                           std::to_string(it->second.second);
         };
-        md << "| " << mode << " | " << cell(kQuick) << " | " << cell(kSlow) << " | "
+        md << "| " << mode << " | " << cell(paces.quick) << " | " << cell(paces.slow) << " | "
            << (ends.empty() ? "-" : ends) << " |\n";
     }
 
-    md << "\n## Difficulty curve\n\nPer level, in order, at " << kQuick
+    md << "\n## Difficulty curve\n\nPer level, in order, at " << paces.quick
        << " s per pair: median swaps needed, median times stuck, median share of the clock "
           "used.\n\n";
     for (const std::string& mode : modes) {
         std::string swaps, stuck, share;
         for (auto& [key, info] : levels) {
             if (key.mode != mode) continue;
-            const auto& plays = info.byPace[kQuick];
+            const auto& plays = info.byPace[paces.quick];
             swaps += Fixed(Median(Column(plays, [](const Play& p) { return p.swaps; })), 1) + " ";
             stuck += Fixed(Median(Column(plays, [](const Play& p) { return p.stuck; })), 1) + " ";
             share +=
@@ -203,8 +210,10 @@ int main(int argc, char** argv) {
         const LevelKey* easiest = nullptr;
         for (auto& [key, info] : levels) {
             if (key.mode != mode) continue;
-            if (!hardest || Difficulty(info) > Difficulty(levels[*hardest])) hardest = &key;
-            if (!easiest || Difficulty(info) < Difficulty(levels[*easiest])) easiest = &key;
+            if (!hardest || Difficulty(info, paces) > Difficulty(levels[*hardest], paces))
+                hardest = &key;
+            if (!easiest || Difficulty(info, paces) < Difficulty(levels[*easiest], paces))
+                easiest = &key;
         }
         if (hardest)
             md << "| " << mode << " | " << hardest->level << " | " << easiest->level << " |\n";
@@ -213,7 +222,7 @@ int main(int argc, char** argv) {
     md << "\n## Every level\n\nWon: games won of those played. Swaps, stuck and clock: medians. "
           "Stars: the "
           "fewest and the most.\n\n| mode | level | grid | fall | limit s |";
-    for (double pace : {kQuick, kSlow})
+    for (double pace : {paces.quick, paces.slow})
         md << " won " << pace << " | swaps " << pace << " | stuck " << pace << " | clock % " << pace
            << " | stars " << pace << " |";
     md << "\n";
@@ -222,7 +231,7 @@ int main(int argc, char** argv) {
     for (auto& [key, info] : levels) {
         md << "| " << key.mode << " | " << key.level << " | " << info.rows << "x" << info.cols
            << " | " << info.gravity << " | " << Fixed(info.limit, 0) << " |";
-        for (double pace : {kQuick, kSlow}) {
+        for (double pace : {paces.quick, paces.slow}) {
             const auto& plays = info.byPace[pace];
             auto stars = Column(plays, [](const Play& p) { return p.stars; });
             double few = stars.empty() ? 0 : *std::min_element(stars.begin(), stars.end());
@@ -242,7 +251,7 @@ int main(int argc, char** argv) {
         double lastSwaps = -1;
         for (auto& [key, info] : levels) {
             if (key.mode != mode) continue;
-            const auto& quick = info.byPace[kQuick];
+            const auto& quick = info.byPace[paces.quick];
             double swaps = Median(Column(quick, [](const Play& p) { return p.swaps; }));
             std::vector<std::string> why;
             if (Wins(quick) < static_cast<int>(quick.size())) {
@@ -251,7 +260,7 @@ int main(int argc, char** argv) {
                     if (!p.won) how.insert(p.result);
                 std::string list;
                 for (auto& h : how) list += (list.empty() ? "" : ", ") + h;
-                why.push_back("lost at " + Fixed(kQuick) + " s per pair (" + list + ")");
+                why.push_back("lost at " + Fixed(paces.quick) + " s per pair (" + list + ")");
             }
             if (lastSwaps >= 0 && swaps < lastSwaps - 1)
                 why.push_back("median swaps fall from " + Fixed(lastSwaps) + " to " + Fixed(swaps));

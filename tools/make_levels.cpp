@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/EnumNames.h"
 #include "game/board/BoardRules.h"
 #include "game/board/MatrixDefault.h"
+#include "game/progress/ModeSets.h"
 
 namespace {
 
@@ -21,10 +23,9 @@ using Json = nlohmann::ordered_json;
 constexpr int kBoardWidth = 1080, kBoardHeight = 1400, kSpacing = 4, kMinPadding = 30;
 constexpr int kPictures = 48;  // pictures listed in templates/Board
 
-enum class Grid { Custom, Large, Medium, Small };
-const char* const kGridNames[] = {"Custom", "Large", "Medium", "Small"};
-enum class Fall { Up, Down, Right, Left, None };
-const char* const kFallNames[] = {"Up", "Down", "Right", "Left", "None"};
+using Grid = onet::MatrixSize;
+using Fall = onet::ArcadeGravityDirection;
+using engine::EnumName;
 
 struct Level {
     Grid grid;
@@ -37,13 +38,14 @@ struct Level {
     int locks = 0;  // locked pairs (Explosion boards)
 };
 
+// The set's file and mode name come from the game's table of sets; its boards play by its mode.
 struct LevelSet {
-    std::string file;  // also the object name in the play screen
-    std::string modeName;
+    onet::GameMode mode;
     std::string message;
-    std::string boardMode;
     int hint, swap;
     std::vector<Level> levels;
+    const onet::ModeSet& Names() const { return onet::ModeSetFor(mode); }
+    const std::string& BoardMode() const { return EnumName(mode); }
 };
 
 Level C(int rows, int cols, int size, int pictures, int timer, Fall g = Fall::None, int bombs = 0,
@@ -58,11 +60,12 @@ constexpr Grid S = Grid::Small, M = Grid::Medium, L = Grid::Large;
 constexpr Fall Up = Fall::Up, Down = Fall::Down, Left = Fall::Left, Right = Fall::Right;
 
 std::vector<LevelSet> Sets() {
+    using onet::GameMode;
     // One level a line: C(rows, columns, cell size, pictures, timer[, fall, bombs, locks]) for a
     // grid of its own, F(size, pictures, timer[, fall, bombs, locks]) for a fixed one.
     // clang-format off
     return {
-        {"ClassicEasy", "Classic Easy", "Link two matching tiles with at most two turns.", "ClassicEasy", 9, 15, {
+        {GameMode::ClassicEasy, "Link two matching tiles with at most two turns.", 9, 15, {
             C(6, 4, 130, 6, 90),
             C(6, 5, 130, 8, 100),
             C(8, 4, 125, 9, 100),
@@ -84,7 +87,7 @@ std::vector<LevelSet> Sets() {
             C(12, 8, 95, 14, 215, Up),
             F(M, 16, 250, Up),
         }},
-        {"ClassicMedium", "Classic Medium", "Bigger boards and a shorter clock.", "ClassicMedium", 7, 15, {
+        {GameMode::ClassicMedium, "Bigger boards and a shorter clock.", 7, 15, {
             C(10, 6, 110, 14, 145),
             C(10, 7, 105, 16, 165),
             C(10, 8, 100, 18, 175),
@@ -106,7 +109,7 @@ std::vector<LevelSet> Sets() {
             F(L, 20, 295, Down),
             F(L, 22, 295, Up),
         }},
-        {"ClassicHard", "Classic Hard", "Full boards, many pictures, a tight clock.", "ClassicHard", 5, 20, {
+        {GameMode::ClassicHard, "Full boards, many pictures, a tight clock.", 5, 20, {
             F(S, 20, 165),
             C(12, 8, 95, 22, 180),
             F(M, 24, 200),
@@ -128,7 +131,7 @@ std::vector<LevelSet> Sets() {
             F(L, 20, 260, Down),
             C(16, 10, 79, 22, 285, Up),
         }},
-        {"ArcadeNoMistake", "Arcade NoMistake", "No mistakes: one wrong pair ends the game.", "NoMistake", 5, 5, {
+        {GameMode::NoMistake, "No mistakes: one wrong pair ends the game.", 5, 5, {
             C(6, 4, 130, 6, 75),
             C(8, 4, 125, 8, 90),
             C(8, 6, 115, 10, 120),
@@ -140,7 +143,7 @@ std::vector<LevelSet> Sets() {
             C(12, 8, 95, 18, 215, Down),
             F(M, 20, 240, Up),
         }},
-        {"ArcadeExplosion", "Arcade Explosion", "Locks take two links; bombs clear a picture.", "Explosion", 6, 8, {
+        {GameMode::Explosion, "Locks take two links; bombs clear a picture.", 6, 8, {
             C(8, 6, 115, 10, 130, Fall::None, 2, 1),
             C(10, 6, 110, 12, 150, Fall::None, 2, 2),
             F(S, 14, 190, Fall::None, 3, 2),
@@ -153,7 +156,7 @@ std::vector<LevelSet> Sets() {
             F(L, 22, 300, Down, 6, 5),
         }},
         // The clock refills with every tile that vanishes, so the timer is the time allowed per link.
-        {"ArcadeTimeChallenge", "Arcade TimeChallenge", "Every link refills the clock: keep going!", "TimeChallenge", 5, 5, {
+        {GameMode::TimeChallenge, "Every link refills the clock: keep going!", 5, 5, {
             C(8, 6, 115, 10, 12, Fall::None, 1),
             C(10, 6, 110, 12, 12, Fall::None, 2),
             F(S, 14, 11, Fall::None, 2),
@@ -206,9 +209,9 @@ int Padding(int rows, int size) {
 Json Board(const LevelSet& set, const Level& l, size_t k) {
     const auto [rows, cols, size] = GridOf(l);
     Json hg;
-    hg["Mode"] = set.boardMode;
-    hg["_ArcadeGravityDirection"] = kFallNames[static_cast<int>(l.gravity)];
-    hg["matrixSize"] = kGridNames[static_cast<int>(l.grid)];
+    hg["Mode"] = set.BoardMode();
+    hg["_ArcadeGravityDirection"] = EnumName(l.gravity);
+    hg["matrixSize"] = EnumName(l.grid);
     if (l.grid == Grid::Custom) {
         hg["rowItems"] = l.rows;
         hg["columnItem"] = l.cols;
@@ -216,7 +219,7 @@ Json Board(const LevelSet& set, const Level& l, size_t k) {
     }
     hg["maxTypeOfItems"] = l.pictures;
     hg["timer"] = l.timer;
-    if (set.boardMode == "Explosion" || set.boardMode == "TimeChallenge") {
+    if (set.mode == onet::GameMode::Explosion || set.mode == onet::GameMode::TimeChallenge) {
         hg["ArcadeExplosionItems"] = l.bombs;
         hg["ArcadeExplosionItemsLockedCouple"] = l.locks;
     }
@@ -235,10 +238,10 @@ Json SetFile(const LevelSet& set) {
         levels.push_back(LevelName(k));
         children.push_back(Board(set, set.levels[k], k));
     }
-    Json mode = {{"type", "GameMode_Classic"}, {"GameModeName", set.modeName},
+    Json mode = {{"type", "GameMode_Classic"}, {"GameModeName", set.Names().storeName},
                  {"Message", set.message},     {"Hint", set.hint},
                  {"Swap", set.swap},           {"Levels", levels}};
-    return {{"name", set.file},
+    return {{"name", set.Names().file},
             {"rect", {{"fill", {1, 1}}}},
             {"components", {mode}},
             {"children", children}};
@@ -291,17 +294,17 @@ void Report(const LevelSet& set) {
     for (size_t k = 0; k < set.levels.size(); ++k) {
         const Level& l = set.levels[k];
         const auto [rows, cols, size] = GridOf(l);
-        std::string problem = onet::CheckDealLimits(rows, cols, kPictures, l.pictures,
-                                                    set.boardMode == "Explosion" ? l.locks : 0,
-                                                    l.bombs, static_cast<float>(l.timer), true);
+        std::string problem = onet::CheckDealLimits(
+            rows, cols, kPictures, l.pictures, set.mode == onet::GameMode::Explosion ? l.locks : 0,
+            l.bombs, static_cast<float>(l.timer), true);
         int width = cols * size + (cols - 1) * kSpacing;
         if (problem.empty() && width > kBoardWidth) problem = "wider than the board's frame";
         std::printf(
             "%-20s %2zu  %-6s %2d x %-2d %3d  %3d tiles %2d pictures %3d s  %-5s bombs %d locks %d "
             " %s\n",
-            set.modeName.c_str(), k + 1, kGridNames[static_cast<int>(l.grid)], rows, cols, size,
-            rows * cols, l.pictures, l.timer, kFallNames[static_cast<int>(l.gravity)], l.bombs,
-            l.locks, problem.empty() ? "ok" : problem.c_str());
+            set.Names().storeName.c_str(), k + 1, EnumName(l.grid).c_str(), rows, cols, size,
+            rows * cols, l.pictures, l.timer, EnumName(l.gravity).c_str(), l.bombs, l.locks,
+            problem.empty() ? "ok" : problem.c_str());
     }
 }
 
@@ -309,8 +312,16 @@ void Report(const LevelSet& set) {
 
 int main(int argc, char** argv) {
     std::string assets = argc > 1 ? argv[1] : ONET_ASSETS_DIR;
-    for (const LevelSet& set : Sets()) {
-        std::string path = assets + "/levels/" + set.file + ".json";
+    const std::vector<LevelSet> sets = Sets();
+    for (const onet::ModeSet& known : onet::ModeSets()) {
+        auto tuned = [&](const LevelSet& set) { return set.mode == known.mode; };
+        if (std::none_of(sets.begin(), sets.end(), tuned)) {
+            std::fprintf(stderr, "make_levels: no levels for the set %s\n", known.file.c_str());
+            return 1;
+        }
+    }
+    for (const LevelSet& set : sets) {
+        std::string path = assets + "/levels/" + set.Names().file + ".json";
         std::ofstream out(path);
         if (!out) {
             std::fprintf(stderr, "make_levels: cannot write %s\n", path.c_str());

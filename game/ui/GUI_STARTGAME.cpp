@@ -3,19 +3,14 @@
 #include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/progress/ModeSets.h"
 
 namespace onet {
 namespace {
-// The level sets' names as the home screen's buttons say them; another name is shown as it is.
+// The level set's name as the home screen's button says it; another name is shown as it is.
 std::string PlayerModeName(const std::string& levelSet) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"Classic Easy", "EASY"},          {"Classic Medium", "MEDIUM"},
-        {"Classic Hard", "HARD"},          {"Arcade NoMistake", "NO MISTAKE"},
-        {"Arcade Explosion", "EXPLOSION"}, {"Arcade TimeChallenge", "TIME CHALLENGE"},
-    };
-    for (auto& [name, shown] : kNames)
-        if (levelSet == name) return shown;
-    return levelSet;
+    const ModeSet* set = ModeSetNamed(levelSet);
+    return set ? set->label : levelSet;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/data/Schema.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/progress/ModeSets.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/OnetItem.h"
 #include "game/ui/MenuManager.h"
@@ -73,7 +74,7 @@ void GUI_UI::Update(float) {
         Write(timer, secondsLeft);
         return;
     }
-    if (buyTimed || gm->GameMode == "Arcade TimeChallenge")
+    if (buyTimed || gm->GameMode == ModeSetFor(GameMode::TimeChallenge).storeName)
         gm->OutOfTime();
     else if (AddTimeMenu)
         AddTimeMenu->SetActive(true);

@@ -1,6 +1,7 @@
 // The program as a whole, run in script mode the way the tests and bots run it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "game/progress/ModeSets.h"
 #include "tests/TempDir.h"
 
 namespace onet {
@@ -47,6 +49,37 @@ TEST(App, StoreTroubleAtStartIsReportedInScriptMode) {
     for (const auto& line : state["errors"])
         reported = reported || line.get<std::string>().find(dataDir) != std::string::npos;
     EXPECT_TRUE(reported) << state["errors"].dump();
+}
+
+// --list-sets prints the game's table of sets with the levels each set's file lists, and
+// names the file it cannot read.
+TEST(App, ListSetsPrintsEverySetWithItsLevelsFromTheAssets) {
+    testing::TempDir assets;
+    std::filesystem::create_directories(assets.Path() + "/levels");
+    std::string expected;
+    int levels = 1;
+    for (const ModeSet& set : ModeSets()) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int k = 0; k < levels; ++k) list.push_back("Level" + std::to_string(k + 1));
+        std::ofstream(assets.Path() + "/levels/" + set.file + ".json")
+            << nlohmann::json{{"components", {{{"type", "GameMode_Classic"}, {"Levels", list}}}}};
+        expected += set.file + "\t" + std::to_string(levels++) + "\t" + set.storeName + "\n";
+    }
+    std::vector<std::string> args = {"onet", "--list-sets", "--assets", assets.Path()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunApp(static_cast<int>(argv.size()), argv.data()), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+
+    const std::string missing = assets.Path() + "/levels/" + ModeSets().back().file + ".json";
+    std::filesystem::remove(missing);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp(static_cast<int>(argv.size()), argv.data()), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "onet: cannot read " + missing + "\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "no half list";
 }
 
 }  // namespace

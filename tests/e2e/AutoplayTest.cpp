@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
+#include "app/LevelSetFile.h"
 #include "engine/core/Log.h"
 #include "tests/TempDir.h"
 
@@ -16,12 +17,16 @@ namespace onet {
 namespace {
 
 int LevelCount(const ModeSet& set) {
-    std::ifstream in(std::string(ONET_ASSETS_DIR) + "/levels/" + set.file + ".json");
-    nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-    if (file.is_discarded()) return 0;
-    for (auto& c : file["components"])
-        if (c.value("type", "") == "GameMode_Classic") return static_cast<int>(c["Levels"].size());
-    return 0;
+    std::string error;
+    const std::optional<LevelSetFile> file = ReadLevelSetFile(ONET_ASSETS_DIR, set, error);
+    EXPECT_TRUE(file) << error;
+    return file ? file->levels : 0;
+}
+
+std::vector<std::string> SetFiles() {
+    std::vector<std::string> files;
+    for (const ModeSet& set : ModeSets()) files.push_back(set.file);
+    return files;
 }
 
 GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, double pace = 1.5) {
@@ -70,10 +75,7 @@ TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPairInHalfItsClock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel,
-                         ::testing::Values("ClassicEasy", "ClassicMedium", "ClassicHard",
-                                           "ArcadeNoMistake", "ArcadeExplosion",
-                                           "ArcadeTimeChallenge"),
+INSTANTIATE_TEST_SUITE_P(Sets, EveryLevel, ::testing::ValuesIn(SetFiles()),
                          [](const auto& info) { return info.param; });
 
 // Too slow for the clock: the level is lost after most of the board has scored, and a lost
