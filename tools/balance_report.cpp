@@ -374,10 +374,11 @@ int main(int argc, char** argv) {
             const auto& quick = At(info, quickest);
             double swaps = Median(Column(quick, [](const Play& p) { return p.swaps; }));
             std::string name = mode + " " + std::to_string(key.level) + ": ";
-            if (Wins(quick) < static_cast<int>(quick.size())) {
-                std::set<std::string> how;
-                for (const Play& p : quick)
-                    if (!p.won) how.insert(p.result);
+            // A wrong pick is the person's slip, not the level's doing.
+            std::set<std::string> how;
+            for (const Play& p : quick)
+                if (!p.won && p.result != "wrong pick") how.insert(p.result);
+            if (!how.empty()) {
                 std::string list;
                 for (auto& h : how) list += (list.empty() ? "" : ", ") + h;
                 outOfLine.push_back(name + "lost at " + Fixed(quickest) + " s per pair (" + list +
