@@ -229,6 +229,30 @@ void Autoplay::ActOnBoard() {
         Wait(0);
         return;
     }
+    // The person's search under way: its pair was chosen when it began.
+    if (!options_.exact && searchUntil_ >= 0) {
+        double now = world.Time();
+        if (now + 1e-9 < searchUntil_) {
+            Wait(searchUntil_ - now);
+            return;
+        }
+        if (hintDue_) {
+            // The hint shows a pair; the person takes one a moment later.
+            hintDue_ = false;
+            TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/HintButton");
+            searchUntil_ = now + Reaction();
+            Wait(searchUntil_ - now);
+            return;
+        }
+        searchUntil_ = -1;
+        OnetItem* a = foundFirst_.Get();
+        OnetItem* b = foundSecond_.Get();
+        if (a && b && a->IsEnabled() && b->IsEnabled() && Links(*board, {a, b})) {
+            TapFirst(*board, {a, b});
+            return;
+        }
+        // The board changed under the search: look again.
+    }
     std::vector<PairMove> pairs = LinkablePairs(*board);
     if (pairs.empty()) {
         Wait(0.25);  // the board notices a stuck board a second after the last link
@@ -243,30 +267,23 @@ void Autoplay::ActOnBoard() {
         return;
     }
     const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
-    if (!options_.exact) {
-        double now = world.Time();
-        if (searchUntil_ < 0) {
-            double search = SearchSeconds(choice.size());
-            hintDue_ = options_.hintAfter > 0 && search > options_.hintAfter &&
-                       GameManager::Instance->HintLeft > 0 && GUI_UI::instance;
-            searchUntil_ = now + (hintDue_ ? options_.hintAfter : search);
-        }
-        if (now + 1e-9 < searchUntil_) {
-            Wait(searchUntil_ - now);
-            return;
-        }
-        if (hintDue_) {
-            // The hint shows a pair; the person takes a pair a moment later.
-            hintDue_ = false;
-            TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/HintButton");
-            searchUntil_ = now + Reaction();
-            Wait(searchUntil_ - now);
-            return;
-        }
-        searchUntil_ = -1;
-    }
     PairMove move = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(random_)];
-    if (!options_.exact) move = Slip(*board, move);
+    if (options_.exact) {
+        TapFirst(*board, move);
+        return;
+    }
+    double search = SearchSeconds(choice.size());
+    hintDue_ = options_.hintAfter > 0 && search > options_.hintAfter &&
+               GameManager::Instance->HintLeft > 0 && GUI_UI::instance;
+    searchUntil_ = world.Time() + (hintDue_ ? options_.hintAfter : search);
+    foundFirst_ = move.first;
+    foundSecond_ = move.second;
+    Wait(searchUntil_ - world.Time());
+}
+
+void Autoplay::TapFirst(HandleGameplay& board, PairMove move) {
+    engine::World& world = session_.World();
+    if (!options_.exact) move = Slip(board, move);
     TouchAt(world, TilePixel(world, *move.first));
     first_ = move.first;
     second_ = move.second;
