@@ -157,16 +157,16 @@ std::vector<LevelSet> Sets() {
         }},
         // The clock refills with every tile that vanishes, so the timer is the time allowed per link.
         {GameMode::TimeChallenge, "Every link refills the clock: keep going!", 5, 9, {
-            C(8, 6, 115, 10, 14, Fall::None, 1),
-            C(10, 6, 110, 12, 13, Fall::None, 2),
+            C(8, 6, 115, 10, 15, Fall::None, 1),
+            C(10, 6, 110, 12, 14, Fall::None, 2),
             F(S, 14, 13, Fall::None, 2),
             C(10, 8, 100, 14, 14, Right, 3),
-            F(S, 16, 12, Left, 3),
-            C(12, 8, 95, 16, 12, Right, 4),
-            F(M, 18, 12, Left, 4),
-            F(M, 20, 16, Down, 5),
-            F(L, 22, 15, Up, 5),
-            F(L, 24, 13, Down, 6),
+            F(S, 16, 13, Left, 3),
+            C(12, 8, 95, 16, 11, Right, 4),
+            F(M, 18, 11, Left, 4),
+            F(M, 20, 12, Down, 5),
+            F(L, 22, 12, Up, 5),
+            F(L, 24, 11, Down, 6),
         }},
     };
     // clang-format on
