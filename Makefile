@@ -30,8 +30,10 @@ bench: build
 	./$(BUILD)/onet_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json
 
 # Every level of every set played by the autoplay: build/balance.md.
+# Plays BALANCE_JOBS games at a time: the machine is shared.
+BALANCE_JOBS ?= 6
 balance: build
-	@bash scripts/balance $(BUILD) $(JOBS)
+	@bash scripts/balance $(BUILD) $(BALANCE_JOBS)
 
 asan-test:
 	$(MAKE) test PRESET=asan

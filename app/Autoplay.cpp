@@ -25,6 +25,15 @@ namespace {
 constexpr double kGiveUpSeconds = 3600;
 constexpr double kNoBoardGiveUpSeconds = 600;
 
+// The person: a pair is found after this share of the pace (the second tap takes the rest),
+// and a search takes longer once fewer than kPlentyOfPairs pairs are open: with one open,
+// 1 + kFewPairsCost x 5/6 times as long. Search times spread around their median as a
+// log-normal of this sigma.
+constexpr double kFirstTapShare = 0.6;
+constexpr size_t kPlentyOfPairs = 6;
+constexpr double kFewPairsCost = 2;
+constexpr double kSearchSpread = 0.25;
+
 bool Visible(const engine::Object* o) {
     return o && o->ActiveInHierarchy() && !o->IsMarkedForDestroy();
 }
@@ -140,8 +149,9 @@ bool Autoplay::ActOnPlay() {
     }
     if (Visible(menu->GUI_WIN) || Visible(menu->GUI_Success)) {
         if (levelOpen_) EndLevel("won");
-        bool enough =
-            options_.levels > 0 && static_cast<int>(record_.levels.size()) >= options_.levels;
+        int won = static_cast<int>(std::count_if(record_.levels.begin(), record_.levels.end(),
+                                                 [](const LevelRecord& l) { return l.Won(); }));
+        bool enough = options_.levels > 0 && won >= options_.levels;
         if (Visible(menu->GUI_WIN) || enough) return false;
         TapObject(menu->GUI_Success->Path() + "/Card/NextButton");
         Wait(Reaction());
@@ -151,15 +161,13 @@ bool Autoplay::ActOnPlay() {
         bool wrongPick = HandleGameplay::Instance &&
                          HandleGameplay::Instance->Mode == GameMode::NoMistake &&
                          gm->State != GameState::GameOver;
-        EndLevel(wrongPick                      ? "wrong pick"
-                 : Visible(menu->noPairsReason) ? "no pairs"
-                                                : "out of swaps");
+        if (wrongPick) return Retry(menu->GUI_OutOfSwap, "wrong pick");
+        // Out of swaps sends the mode back to its first level: the run ends here.
+        EndLevel(Visible(menu->noPairsReason) ? "no pairs" : "out of swaps");
         return false;
     }
-    if (Visible(menu->GUI_ShowRunOutOfTime)) {
-        EndLevel("out of time");
-        return false;
-    }
+    if (Visible(menu->GUI_ShowRunOutOfTime))
+        return Retry(menu->GUI_ShowRunOutOfTime, "out of time");
     Wait(Reaction());
     if (GUI_UI* hud = GUI_UI::instance; hud && Visible(hud->AddTimeMenu)) {
         // More time costs an advert: the bot plays on the board's own clock.
@@ -194,22 +202,58 @@ void Autoplay::ActOnBoard() {
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board) return;
     engine::World& world = session_.World();
-    // The second tap of a pair under way, if it still links.
+    // A person taps only tiles that stand still, and looks afresh once they do.
+    if (!options_.exact && !board->RestingGrid()) {
+        searchUntil_ = -1;
+        Wait(0);
+        return;
+    }
+    // The second tap of a pair under way, if it still links (or is a slip).
     if (OnetItem* first = first_.Get()) {
         OnetItem* second = second_.Get();
         first_ = second_ = nullptr;
-        if (second && second->IsEnabled() && first->IsEnabled() && Links(*board, {first, second})) {
+        bool slip = second && second->ID != first->ID;
+        if (second && second->IsEnabled() && first->IsEnabled() &&
+            (slip || Links(*board, {first, second}))) {
             TouchAt(world, TilePixel(world, *second));
+            if (!options_.exact) {
+                Wait(0);  // the search for the next pair starts once the tiles stand still
+                return;
+            }
             pairSeconds_ =
                 options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
-            Wait(pairSeconds_ * 0.6);
+            Wait(pairSeconds_ * kFirstTapShare);
             return;
         }
     }
-    // A person waits for falling tiles to settle before looking for the next pair.
+    // The exact bot waits for falling tiles to settle before looking for the next pair.
     if (!board->RestingGrid()) {
         Wait(0);
         return;
+    }
+    // The person's search under way: its pair was chosen when it began.
+    if (!options_.exact && searchUntil_ >= 0) {
+        double now = world.Time();
+        if (now + 1e-9 < searchUntil_) {
+            Wait(searchUntil_ - now);
+            return;
+        }
+        if (hintDue_) {
+            // The hint shows a pair; the person takes one a moment later.
+            hintDue_ = false;
+            TapObject(GUI_UI::instance->GetObject()->Path() + "/BottomBar/HintButton");
+            searchUntil_ = now + Reaction();
+            Wait(searchUntil_ - now);
+            return;
+        }
+        searchUntil_ = -1;
+        OnetItem* a = foundFirst_.Get();
+        OnetItem* b = foundSecond_.Get();
+        if (a && b && a->IsEnabled() && b->IsEnabled() && Links(*board, {a, b})) {
+            TapFirst(*board, {a, b});
+            return;
+        }
+        // The board changed under the search: look again.
     }
     std::vector<PairMove> pairs = LinkablePairs(*board);
     if (pairs.empty()) {
@@ -226,10 +270,59 @@ void Autoplay::ActOnBoard() {
     }
     const std::vector<PairMove>& choice = safe.empty() ? pairs : safe;
     PairMove move = choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(random_)];
+    if (options_.exact) {
+        TapFirst(*board, move);
+        return;
+    }
+    double search = SearchSeconds(choice.size());
+    hintDue_ = options_.hintAfter > 0 && search > options_.hintAfter &&
+               GameManager::Instance->HintLeft > 0 && GUI_UI::instance;
+    searchUntil_ = world.Time() + (hintDue_ ? options_.hintAfter : search);
+    foundFirst_ = move.first;
+    foundSecond_ = move.second;
+    Wait(searchUntil_ - world.Time());
+}
+
+void Autoplay::TapFirst(HandleGameplay& board, PairMove move) {
+    engine::World& world = session_.World();
+    if (!options_.exact) move = Slip(board, move);
     TouchAt(world, TilePixel(world, *move.first));
     first_ = move.first;
     second_ = move.second;
-    Wait(pairSeconds_ * 0.4);
+    if (!options_.exact)
+        pairSeconds_ = options_.pace * std::uniform_real_distribution<double>(0.8, 1.2)(random_);
+    Wait(pairSeconds_ * (1 - kFirstTapShare));
+}
+
+// The person's time to find a pair: 60 % of the pace, longer with few pairs open, with a
+// long tail of slow searches.
+double Autoplay::SearchSeconds(size_t pairsOpen) {
+    double crowd = 1;
+    if (pairsOpen < kPlentyOfPairs)
+        crowd += kFewPairsCost * (1.0 / static_cast<double>(pairsOpen) - 1.0 / kPlentyOfPairs);
+    return kFirstTapShare * options_.pace * crowd *
+           std::lognormal_distribution<double>(0, kSearchSpread)(random_);
+}
+
+// Now and then a person taps a tile of another picture as the pair's second.
+PairMove Autoplay::Slip(HandleGameplay& board, PairMove move) {
+    if (std::uniform_real_distribution<double>(0, 1)(random_) >= options_.slips) return move;
+    std::vector<OnetItem*> others;
+    for (OnetItem* t : board.onetItems)
+        if (t->IsEnabled() && !t->GetObject()->IsMarkedForDestroy() && t->ID != move.first->ID)
+            others.push_back(t);
+    if (!others.empty())
+        move.second = others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(random_)];
+    return move;
+}
+
+// A level lost on time or on a wrong pick is played again from its panel, while tries last.
+bool Autoplay::Retry(engine::Object* panel, const std::string& result) {
+    EndLevel(result);
+    if (--triesLeft_ <= 0) return false;
+    TapObject(panel->Path() + "/Card/RestartButton");
+    Wait(Reaction());
+    return true;
 }
 
 void Autoplay::SpendSwap(const std::string& button) {
@@ -238,6 +331,7 @@ void Autoplay::SpendSwap(const std::string& button) {
     TapObject(button);
     if (gm->SwapLeft < before) ++current_.swaps;
     first_ = second_ = nullptr;  // a swap lets go of the waiting tile
+    searchUntil_ = -1;
 }
 
 void Autoplay::BeginLevel() {
@@ -256,6 +350,10 @@ void Autoplay::BeginLevel() {
     pairSeconds_ = options_.pace;
     hintsAtStart_ = gm->HintLeft;
     outcomeSeen_ = false;
+    searchUntil_ = -1;
+    hintDue_ = false;
+    if (current_.level != lastLevel_) triesLeft_ = options_.tries;
+    lastLevel_ = current_.level;
     levelOpen_ = true;
 }
 

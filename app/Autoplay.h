@@ -19,7 +19,9 @@ class Object;
 namespace onet {
 
 class GameSession;
+class HandleGameplay;
 class OnetItem;
+struct PairMove;
 
 // One level as the bot played it.
 struct LevelRecord {
@@ -67,6 +69,10 @@ private:
     bool ActOnHome();
     bool ActOnPlay();
     void ActOnBoard();
+    bool Retry(engine::Object* panel, const std::string& result);
+    double SearchSeconds(size_t pairsOpen);
+    PairMove Slip(HandleGameplay& board, PairMove move);
+    void TapFirst(HandleGameplay& board, PairMove move);
     bool TapObject(const std::string& path);
     bool TapVisible(engine::Object* object);
     void SpendSwap(const std::string& button);
@@ -89,7 +95,13 @@ private:
     LevelRecord current_;
     int scoreAtStart_ = 0;
     int hintsAtStart_ = 0;
-    double pairSeconds_ = 0;          // how long the pair under way takes, both taps
+    double pairSeconds_ = 0;   // how long the pair under way takes, both taps
+    double searchUntil_ = -1;  // the person: when the pair looked for is found; -1: not looking
+    engine::Handle<OnetItem> foundFirst_;  // the person: the pair the search under way finds
+    engine::Handle<OnetItem> foundSecond_;
+    bool hintDue_ = false;            // the person: the search ends with a press of HINT
+    int triesLeft_ = 0;               // plays left of the level under way, this one included
+    int lastLevel_ = 0;               // the level the tries count for
     engine::Handle<OnetItem> first_;  // the pair under way: first tapped, to tap next
     engine::Handle<OnetItem> second_;
 };

@@ -94,6 +94,12 @@ Reader Count(Field field) {
     };
 }
 
+std::string Player(const std::string& flag, const std::string& value, Options& o) {
+    if (value != "person" && value != "exact") return flag + " needs person or exact" + Got(value);
+    o.autoplay.exact = value == "exact";
+    return {};
+}
+
 std::string Seed(const std::string& flag, const std::string& value, Options& o) {
     const std::optional<double> n = ParseNumber(value);
     if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e18)
@@ -171,6 +177,15 @@ const std::vector<OptionRow>& OptionTable() {
          Count(&A::firstLevel)},
         {"--pace", nullptr, "S", "autoplay: seconds per pair, on average (default 1.5)",
          Number(&A::pace, 0.5, 60, "seconds per pair from 0.5 to 60")},
+        {"--player", nullptr, "P",
+         "autoplay: person (slower when few pairs are open; the default) or exact", Player},
+        {"--slips", nullptr, "R", "autoplay: the person's share of wrong pairs (default 0)",
+         Number(&A::slips, 0, 0.5, "a share of pairs from 0 to 0.5")},
+        {"--hint-after", nullptr, "S",
+         "autoplay: the person presses HINT after a search this long (default 8; 0: never)",
+         Number(&A::hintAfter, 0, 600, "seconds from 0 to 600")},
+        {"--tries", nullptr, "N", "autoplay: plays of a level lost on time or a wrong pick",
+         Count(&A::tries)},
         {"--seeds", nullptr, "K", "autoplay: play K games, seeds --seed (default 1) onwards",
          Count(&A::seeds)},
         {"--report", nullptr, "FILE", "autoplay: also write the results as JSON",

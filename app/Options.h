@@ -15,12 +15,16 @@ constexpr long long kMaxRunFrames = 10'000'000;
 
 // The bot that plays a mode as a person would (see docs/autoplay.md).
 struct AutoplayOptions {
-    std::string mode;    // a level set as the player or the store names it; empty: no bot
-    int levels = 0;      // stop after this many levels; 0: play to the end of the set
-    int firstLevel = 1;  // start here, with the set's own hints and swaps
-    double pace = 1.5;   // seconds per pair, on average
-    int seeds = 1;       // games played, one per seed from --seed (default 1) on
-    std::string report;  // also write the results here as JSON
+    std::string mode;      // a level set as the player or the store names it; empty: no bot
+    int levels = 0;        // stop after this many levels; 0: play to the end of the set
+    int firstLevel = 1;    // start here, with the set's own hints and swaps
+    double pace = 1.5;     // seconds per pair, on average
+    bool exact = false;    // the exact bot: no search time, no slips, no hints
+    double slips = 0;      // the share of pairs the person gets wrong
+    double hintAfter = 8;  // a person presses HINT when a search would take longer; 0: never
+    int tries = 1;         // plays of a level lost on time or on a wrong pick
+    int seeds = 1;         // games played, one per seed from --seed (default 1) on
+    std::string report;    // also write the results here as JSON
 };
 
 struct Options {

@@ -1,5 +1,7 @@
 #include "game/ui/UI_StarsManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/data/Schema.h"
@@ -14,6 +16,7 @@ void UI_StarsManager::Describe(engine::Schema<UI_StarsManager>& s) {
     s.Field("swapRewardIf3Stars", &UI_StarsManager::swapRewardIf3Stars)
         .Field("hintsRewardIf3Stars", &UI_StarsManager::hintsRewardIf3Stars)
         .Field("hard", &UI_StarsManager::hard)
+        .Field("pointsPerSecondLeft", &UI_StarsManager::pointsPerSecondLeft)
         .Field("StarBar", &UI_StarsManager::StarBar)
         .Field("speed", &UI_StarsManager::speed);
 }
@@ -30,14 +33,22 @@ void UI_StarsManager::IPlay() {
     GameManager* gm = GameManager::Instance;
     HandleGameplay* board = HandleGameplay::Instance;
     offet = gm ? gm->Score : 0;
+    timeBonus_ = 0;
     int tiles = board ? static_cast<int>(board->onetItems.size()) : 0;
     maxPoint = tiles * hard;
     engine::Log(std::to_string(maxPoint));
 }
 
+void UI_StarsManager::ISuccess() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    double left = std::max(0.0, static_cast<double>(gm->Timer) - gm->time);
+    timeBonus_ = static_cast<int>(pointsPerSecondLeft * left);
+}
+
 float UI_StarsManager::Target() const {
     GameManager* gm = GameManager::Instance;
-    int points = gm ? gm->Score - offet : 0;
+    int points = (gm ? gm->Score - offet : 0) + timeBonus_;
     // A board without tiles has nothing to earn: any point fills the bar.
     float target = maxPoint > 0 ? static_cast<float>(static_cast<double>(points) / maxPoint)
                                 : (points > 0 ? 1.0f : 0.0f);

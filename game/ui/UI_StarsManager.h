@@ -17,6 +17,9 @@ public:
     int hintsRewardIf3Stars = 1;
     // Points expected per tile of the board.
     int hard = 15;
+    // Points each second left on the clock adds to the bar once the board is cleared, so a
+    // steady player is rated by how much time they kept, not only by quick runs of links.
+    int pointsPerSecondLeft = 0;
     // Its horizontal scale is the fill: 0 empty, 1 full.
     engine::Object* StarBar = nullptr;
     // How fast the bar follows the target, per second.
@@ -36,7 +39,7 @@ public:
     void PayRewardIfReached();
 
     void IPlay() override;
-    void ISuccess() override {}
+    void ISuccess() override;
     void IPause() override {}
     void IUnPause() override {}
     void IGameOver() override {}
@@ -59,6 +62,7 @@ private:
     int hintsGranted_ = 0;
     int maxPoint = INT_MAX;
     int offet = 0;
+    int timeBonus_ = 0;  // points for the clock left, from the win on
 };
 
 }  // namespace onet

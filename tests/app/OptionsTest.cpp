@@ -38,8 +38,10 @@ TEST(Options, EveryValueReachesItsField) {
     EXPECT_EQ(o.assetsDir, "a");
 
     Options bot;
-    ASSERT_EQ(Parse({"--headless", "--autoplay", "HARD", "--levels", "3", "--from", "2", "--pace",
-                     "2.5", "--seeds", "4", "--report", "r.json"},
+    ASSERT_EQ(Parse({"--headless", "--autoplay", "HARD",  "--levels", "3",    "--from",
+                     "2",          "--pace",     "2.5",   "--seeds",  "4",    "--report",
+                     "r.json",     "--player",   "exact", "--slips",  "0.05", "--hint-after",
+                     "0",          "--tries",    "3"},
                     bot),
               "");
     EXPECT_EQ(bot.autoplay.mode, "HARD");
@@ -48,6 +50,10 @@ TEST(Options, EveryValueReachesItsField) {
     EXPECT_DOUBLE_EQ(bot.autoplay.pace, 2.5);
     EXPECT_EQ(bot.autoplay.seeds, 4);
     EXPECT_EQ(bot.autoplay.report, "r.json");
+    EXPECT_TRUE(bot.autoplay.exact);
+    EXPECT_DOUBLE_EQ(bot.autoplay.slips, 0.05);
+    EXPECT_DOUBLE_EQ(bot.autoplay.hintAfter, 0);
+    EXPECT_EQ(bot.autoplay.tries, 3);
 
     Options script;
     ASSERT_EQ(Parse({"--headless", "--script", "-"}, script), "");
@@ -92,6 +98,10 @@ TEST(Options, OddValuesAreRefusedByName) {
         {{"--seeds", "two"}, "--seeds needs a whole number from 1 to 10000, got \"two\""},
         {{"--pace", "0.4"}, "--pace needs seconds per pair from 0.5 to 60, got \"0.4\""},
         {{"--report"}, "--report needs a file name"},
+        {{"--player", "robot"}, "--player needs person or exact, got \"robot\""},
+        {{"--slips", "0.6"}, "--slips needs a share of pairs from 0 to 0.5, got \"0.6\""},
+        {{"--hint-after", "-1"}, "--hint-after needs seconds from 0 to 600, got \"-1\""},
+        {{"--tries", "0"}, "--tries needs a whole number from 1 to 10000, got \"0\""},
         {{"-x"}, "unknown option \"-x\" (see --help)"},
         {{"headless"}, "unknown option \"headless\" (see --help)"},
         // Options that only make sense together.

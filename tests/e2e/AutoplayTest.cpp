@@ -29,20 +29,24 @@ std::vector<std::string> SetFiles() {
     return files;
 }
 
-GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, double pace = 1.5) {
+GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, AutoplayOptions bot) {
     Options options;
     options.headless = true;
     options.seed = seed;
     options.memoryStore = true;
-    AutoplayOptions bot;
     bot.mode = set.file;
     bot.firstLevel = level;
     bot.levels = 1;
-    bot.pace = pace;
     GameSession session(options);
     std::string error;
     EXPECT_TRUE(session.Start(error)) << error;
     return Autoplay(session, set, bot, seed).Play();
+}
+
+GameRecord PlayOneLevel(const ModeSet& set, int level, std::uint64_t seed, double pace = 1.5) {
+    AutoplayOptions bot;
+    bot.pace = pace;
+    return PlayOneLevel(set, level, seed, bot);
 }
 
 class EveryLevel : public ::testing::TestWithParam<std::string> {
@@ -89,6 +93,42 @@ TEST(AutoplayRecord, ALostLevelHasNoStar) {
     EXPECT_EQ(played.result, "out of time");
     EXPECT_GT(played.score, 0);
     EXPECT_EQ(played.stars, 0);
+}
+
+// A person who slips on a no-mistake board loses it, and plays it again while tries last.
+TEST(AutoplayPerson, PlaysALevelLostOnAWrongPickAgain) {
+    engine::SetLogEcho(false);
+    AutoplayOptions bot;
+    bot.slips = 0.5;
+    bot.tries = 3;
+    GameRecord game = PlayOneLevel(*FindModeSet("ArcadeNoMistake"), 2, 1, bot);
+    engine::SetLogEcho(true);
+    ASSERT_EQ(game.levels.size(), 3u) << "half the pairs slip: every try ends on a wrong pick";
+    for (const LevelRecord& played : game.levels) {
+        EXPECT_EQ(played.level, 2);
+        EXPECT_EQ(played.result, "wrong pick");
+    }
+    EXPECT_TRUE(game.errors.empty());
+}
+
+// A person slow to find a pair presses HINT, and hints spent are counted.
+TEST(AutoplayPerson, PressesHintAfterALongSearch) {
+    engine::SetLogEcho(false);
+    AutoplayOptions slow;
+    slow.pace = 3;
+    slow.hintAfter = 0.5;
+    GameRecord hinted = PlayOneLevel(*FindModeSet("ClassicEasy"), 1, 1, slow);
+    AutoplayOptions never = slow;
+    never.hintAfter = 0;
+    GameRecord unhinted = PlayOneLevel(*FindModeSet("ClassicEasy"), 1, 1, never);
+    engine::SetLogEcho(true);
+    ASSERT_EQ(hinted.levels.size(), 1u);
+    ASSERT_EQ(unhinted.levels.size(), 1u);
+    EXPECT_TRUE(hinted.levels[0].Won()) << hinted.levels[0].result;
+    EXPECT_GT(hinted.levels[0].hints, 0);
+    EXPECT_EQ(unhinted.levels[0].hints, 0);
+    // Hints come at 0.5 s: the person who presses them finds pairs sooner.
+    EXPECT_LT(hinted.levels[0].played, unhinted.levels[0].played);
 }
 
 int RunOnet(std::vector<std::string> args) {

@@ -147,5 +147,32 @@ TEST_F(StarThresholds, TheRewardIsTheScenesSetting) {
     EXPECT_EQ(Game().HintLeft, 4);
 }
 
+// Seconds left on the clock count into the bar only once the board is cleared: a steady player
+// who kept half the clock is told apart from one who barely made it.
+TEST_F(StarThresholds, SecondsLeftOnTheClockCountOnceTheBoardIsCleared) {
+    struct Case {
+        int pointsPerSecondLeft;
+        float secondsLeft;
+        int stars;
+    };
+    // 500 points of links are one star; each case adds its clock's points on the win. The last
+    // reaches three stars, which freezes the bar.
+    const Case cases[] = {{0, 60, 1}, {10, 0, 1}, {10, 10, 1}, {10, 20, 2}, {10, 48, 3}};
+    for (const Case& c : cases) {
+        stars_->pointsPerSecondLeft = c.pointsPerSecondLeft;
+        Game().Score = 0;
+        stars_->IPlay();
+        Game().Timer = 100;
+        Game().time = 100 - c.secondsLeft;
+        Game().Score = 500;
+        scene_.Frames(1);
+        EXPECT_EQ(stars_->numberStar(), 1) << "the clock counts for nothing before the win";
+        stars_->ISuccess();
+        scene_.Frames(1);
+        EXPECT_EQ(stars_->numberStar(), c.stars)
+            << c.pointsPerSecondLeft << " points a second, " << c.secondsLeft << " s left";
+    }
+}
+
 }  // namespace
 }  // namespace onet
