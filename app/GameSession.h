@@ -51,6 +51,9 @@ public:
     static bool IsSceneName(const std::string& name);
 
 private:
+    // Reads the string table and chooses the run's language.
+    bool UseTexts(const std::string& assets, std::string& error);
+
     Options options_;
     // The services outlive the world that uses them.
     std::unique_ptr<engine::Store> store_;
