@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/AssetsFolder.h"
 #include "app/GameWorld.h"
@@ -12,8 +13,10 @@
 #include "engine/data/SceneReader.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Language.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
+#include "game/text/Languages.h"
 
 namespace onet {
 
@@ -41,6 +44,7 @@ bool GameSession::Start(std::string& error) {
         return false;
     }
     assetsDir_ = assets;
+    if (!UseTexts(assets, error)) return false;
     {
         engine::LogCapture storeLines;
         store_ = options_.memoryStore
@@ -101,6 +105,23 @@ bool GameSession::LoadFirstScene(const std::string& first, std::string& error) {
                 (capture.Errors().empty() ? "" : ": " + capture.Errors().back());
         return false;
     }
+    return true;
+}
+
+bool GameSession::UseTexts(const std::string& assets, std::string& error) {
+    std::optional<engine::StringTable> table =
+        engine::StringTable::Read(assets + "/text/strings.json", error);
+    if (!table) return false;
+    if (table->Languages() != LanguageCodes()) {
+        error = assets + "/text/strings.json: \"languages\" must be " + LanguageList();
+        return false;
+    }
+    engine::UseStringTable(std::move(*table));
+    std::string language = options_.lang;
+    if (language.empty())
+        language = options_.languages.empty() ? SystemLanguage()
+                                              : FirstShippedLanguage(options_.languages);
+    engine::SetLanguage(language);
     return true;
 }
 

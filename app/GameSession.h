@@ -61,6 +61,8 @@ public:
 
 private:
     bool LoadFirstScene(const std::string& first, std::string& error);
+    // Reads the string table and chooses the run's language.
+    bool UseTexts(const std::string& assets, std::string& error);
 
     Options options_;
     SessionOverrides overrides_;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/ScreenshotPath.h"
+#include "game/text/Languages.h"
 
 namespace onet {
 namespace {
@@ -122,6 +123,12 @@ std::string Screenshot(const std::string& flag, const std::string& value, Option
     return {};
 }
 
+std::string Lang(const std::string& flag, const std::string& value, Options& o) {
+    if (!IsLanguageCode(value)) return flag + " needs one of " + LanguageList() + Got(value);
+    o.lang = value;
+    return {};
+}
+
 // Options that only make sense together, once all are read.
 std::string CheckTogether(const Options& o) {
     if (o.seconds >= 0 && o.seconds / o.dt > static_cast<double>(kMaxRunFrames))
@@ -168,6 +175,10 @@ const std::vector<OptionRow>& OptionTable() {
         {"--screenshot", nullptr, "FILE", "headless: save the last frame as a PNG", Screenshot},
         {"--assets", nullptr, "DIR", "where scenes, templates and levels live",
          Text(&Options::assetsDir, "a folder")},
+        {"--lang", nullptr, "CODE", "the language to play in (default: the system's)", Lang},
+        {"--languages", nullptr, "LIST",
+         "the player's languages, most wanted first (fr-CA,en): the first the game has",
+         Text(&Options::languages, "language tags apart by commas")},
         {"--autoplay", nullptr, "MODE",
          "headless: a bot plays MODE (\"Classic Hard\" or ClassicHard)",
          Text(&A::mode, "a mode, such as \"Classic Hard\"")},

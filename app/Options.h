@@ -39,6 +39,8 @@ struct Options {
     std::string dataDir;       // where the persistent store lives; empty: the default folder
     std::string screenshot;    // headless: save the last frame as a PNG here
     std::string assetsDir;     // empty: the built-in assets folder
+    std::string lang;          // the language for this run; empty: the system's
+    std::string languages;     // the player's languages, most wanted first, apart by commas
     bool memoryStore = false;  // keep progress in memory only (the autoplay's games)
     AutoplayOptions autoplay;  // headless: a bot plays a mode
     bool help = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/data/Schema.h"
+#include "engine/ui/Language.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -24,10 +25,21 @@ void Text::Draw(DrawContext& ctx) const {
         DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
 }
 
+std::string Text::Validate() const {
+    const StringTable* table = ActiveStringTable();
+    if (key.empty() || !table || table->Has(key)) return {};
+    return "\"key\": the string table has no text \"" + key + "\"";
+}
+
+void Text::ApplyKey() {
+    if (!key.empty()) text = Translate(key);
+}
+
 ONET_TYPE_TABLE(Text)
 
 void Text::Describe(Schema<Text>& s) {
     s.Field("text", &Text::text)
+        .Field("key", &Text::key)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .Field("align", &Text::align)

@@ -14,12 +14,20 @@ public:
     const Drawable* AsDrawable() const override { return this; }
     Text() { SkipFrameWork(); }
     std::string text;
+    // A name in the string table: the label shows its text in the player's language.
+    std::string key;
     float fontSize = 40;  // layout units
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
     void Draw(DrawContext& ctx) const override;
+    std::string Validate() const override;
+    // Takes the key's text in the chosen language; a label without a key keeps its text.
+    void ApplyKey();
+
+protected:
+    void Awake() override { ApplyKey(); }
 };
 
 }  // namespace engine

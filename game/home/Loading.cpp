@@ -1,17 +1,18 @@
 #include "game/home/Loading.h"
 
 #include "engine/data/Schema.h"
+#include "engine/ui/Language.h"
 
 namespace onet {
 
-void Loading::Write(const char* frame) {
-    if (text) text->text = frame;
+void Loading::Write(const char* dots) {
+    if (text) text->text = engine::Translate("loading") + dots;
 }
 
 engine::Routine Loading::LoadingCo() {
     for (;;) {
-        for (const char* frame : {"LOADING", "LOADING.", "LOADING..", "LOADING..."}) {
-            Write(frame);
+        for (const char* dots : {"", ".", "..", "..."}) {
+            Write(dots);
             co_await engine::Seconds(time);
         }
     }

@@ -17,7 +17,7 @@ protected:
 
 private:
     engine::Routine LoadingCo();
-    void Write(const char* frame);
+    void Write(const char* dots);
 
     // Fixed by the animation itself; scenes can't change it.
     float time = 0.25f;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
+#include "engine/ui/Language.h"
 
 namespace onet {
 
@@ -11,16 +12,16 @@ void LoadingInGame::Start() {
     StartRoutine(InGame());
 }
 
-void LoadingInGame::Write(const char* frame) {
-    if (loadingText) loadingText->text = frame;
+void LoadingInGame::Write(const char* dots) {
+    if (loadingText) loadingText->text = engine::Translate("loading") + dots;
 }
 
 // The scene's own text stays for the first half second.
 engine::Routine LoadingInGame::LoadInGame() {
     co_await engine::Seconds(0.5);
     for (;;) {
-        for (const char* frame : {"LOADING\n.", "LOADING\n..", "LOADING\n...", "LOADING"}) {
-            Write(frame);
+        for (const char* dots : {"\n.", "\n..", "\n...", ""}) {
+            Write(dots);
             co_await engine::Seconds(0.5);
         }
     }

@@ -20,7 +20,7 @@ protected:
 private:
     engine::Routine LoadInGame();
     engine::Routine InGame();
-    void Write(const char* frame);
+    void Write(const char* dots);
 };
 
 }  // namespace onet

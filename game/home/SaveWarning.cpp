@@ -2,6 +2,7 @@
 
 #include "engine/data/Schema.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Language.h"
 #include "engine/ui/Text.h"
 
 namespace onet {
@@ -18,7 +19,7 @@ void SaveWarning::Update(float) {
     auto* text = line ? line->GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     const std::string& problem = store.SaveProblem();
-    text->text = problem.empty() ? "" : "Progress can't be saved: " + problem;
+    text->text = problem.empty() ? "" : engine::Translate("home.saveProblem") + problem;
 }
 
 }  // namespace onet

@@ -1,16 +1,22 @@
 #include "game/ui/GUI_STARTGAME.h"
 
 #include "engine/data/Schema.h"
+#include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/ModeSets.h"
 
 namespace onet {
 namespace {
-// The level set's name as the home screen's button says it; another name is shown as it is.
+// The level set's name as the home screen's button says it, and its message, in the player's
+// language; a set the game does not know shows its own texts.
 std::string PlayerModeName(const std::string& levelSet) {
     const ModeSet* set = ModeSetNamed(levelSet);
-    return set ? set->label : levelSet;
+    return set ? engine::Translate("mode." + set->file) : levelSet;
+}
+std::string PlayerMessage(const std::string& levelSet, const std::string& message) {
+    const ModeSet* set = ModeSetNamed(levelSet);
+    return set ? engine::Translate("message." + set->file) : message;
 }
 }  // namespace
 
@@ -28,8 +34,8 @@ void GUI_STARTGAME::OnEnable() {
     if (filled_ || !gm) return;
     filled_ = true;
     if (mode) mode->text = PlayerModeName(gm->GameMode);
-    if (level) level->text = "Level: " + std::to_string(gm->CurrentLevel);
-    if (message) message->text = gm->Message;
+    if (level) level->text = engine::Translate("start.level") + std::to_string(gm->CurrentLevel);
+    if (message) message->text = PlayerMessage(gm->GameMode, gm->Message);
     const HandleGameplay* board = HandleGameplay::Instance;
     const bool bombs =
         board && (board->Mode == GameMode::Explosion || board->Mode == GameMode::TimeChallenge);

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
+#include "engine/ui/Language.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UI_StarsManager.h"
 
@@ -23,12 +24,26 @@ void GUI_Success::Tint(engine::Image* star, engine::Color color) const {
     if (star) star->color = color;
 }
 
-// A notice says what the counts gained, and shows only when they gained something.
+namespace {
+// "+1 HINT", or the many form with the count in place of {n}, in the player's language.
+std::string RewardText(const std::string& what, int granted) {
+    if (granted == 1) return engine::Translate("reward." + what);
+    std::string text = engine::Translate("reward." + what + "s");
+    if (auto at = text.find("{n}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(granted));
+    return text;
+}
+}  // namespace
+
+// A notice says what the counts gained, and shows only when they gained something. Its text
+// is filled here, so the label's own key must not put "+1" back when it first shows.
 void GUI_Success::Announce(engine::CanvasGroup* notice, int granted, const std::string& what) {
     if (!notice || granted <= 0) return;
     notice->alpha = 1;
-    if (auto* label = notice->GetObject()->GetComponentInChildren<engine::Text>())
-        label->text = "+" + std::to_string(granted) + " " + what + (granted > 1 ? "S" : "");
+    if (auto* label = notice->GetObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->key.clear();
+        label->text = RewardText(what, granted);
+    }
 }
 
 void GUI_Success::OnEnable() {
@@ -46,8 +61,8 @@ void GUI_Success::OnEnable() {
         Tint(Star3, colorEnable);
         Tint(Star2, colorEnable);
         Tint(Star1, colorEnable);
-        Announce(swapReward, stars->swapsGranted(), "SWAP");
-        Announce(hintsReward, stars->hintsGranted(), "HINT");
+        Announce(swapReward, stars->swapsGranted(), "swap");
+        Announce(hintsReward, stars->hintsGranted(), "hint");
     } else {
         // Even a level won without a star shows the first one lit.
         Tint(Star1, colorEnable);

@@ -21,9 +21,10 @@ std::string Parse(std::vector<std::string> args, Options& options) {
 
 TEST(Options, EveryValueReachesItsField) {
     Options o;
-    ASSERT_EQ(Parse({"--headless", "--seed", "7", "--screen", "800x600", "--seconds", "2.5", "--dt",
-                     "0.02", "--scene", "practice", "--data-dir", "d", "--screenshot", "s.png",
-                     "--assets", "a"},
+    ASSERT_EQ(Parse({"--headless", "--seed",       "7",       "--screen", "800x600",  "--seconds",
+                     "2.5",        "--dt",         "0.02",    "--scene",  "practice", "--data-dir",
+                     "d",          "--screenshot", "s.png",   "--assets", "a",        "--lang",
+                     "pt-BR",      "--languages",  "fr-CA,en"},
                     o),
               "");
     EXPECT_TRUE(o.headless);
@@ -36,6 +37,8 @@ TEST(Options, EveryValueReachesItsField) {
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.assetsDir, "a");
+    EXPECT_EQ(o.lang, "pt-BR");
+    EXPECT_EQ(o.languages, "fr-CA,en");
 
     Options bot;
     ASSERT_EQ(Parse({"--headless", "--autoplay", "HARD",  "--levels", "3",    "--from",
@@ -102,6 +105,9 @@ TEST(Options, OddValuesAreRefusedByName) {
         {{"--slips", "0.6"}, "--slips needs a share of pairs from 0 to 0.5, got \"0.6\""},
         {{"--hint-after", "-1"}, "--hint-after needs seconds from 0 to 600, got \"-1\""},
         {{"--tries", "0"}, "--tries needs a whole number from 1 to 10000, got \"0\""},
+        {{"--lang", "pt"}, "--lang needs one of en, es, pt-BR, fr, de, id, vi, tr, ru, got \"pt\""},
+        {{"--lang"}, "--lang needs one of en, es, pt-BR, fr, de, id, vi, tr, ru, got \"\""},
+        {{"--languages", ""}, "--languages needs language tags apart by commas"},
         {{"-x"}, "unknown option \"-x\" (see --help)"},
         {{"headless"}, "unknown option \"headless\" (see --help)"},
         // Options that only make sense together.

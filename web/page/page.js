@@ -181,7 +181,10 @@
 
   window.Module = {
     canvas: canvas,
-    arguments: ['--data-dir', dataDir],
+    // The game picks the first of the browser's languages that it ships.
+    arguments: ['--data-dir', dataDir].concat(
+        navigator.languages && navigator.languages.length
+            ? ['--languages', navigator.languages.join(',')] : []),
     preRun: [loadProgress],
     // Runs once main has handed its loop to the browser; the next animation
     // frame comes right after the game's first one.

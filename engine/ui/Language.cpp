@@ -1,0 +1,47 @@
+#include "engine/ui/Language.h"
+
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+struct Chosen {
+    std::optional<StringTable> table;
+    std::string language;
+};
+Chosen& State() {
+    static Chosen chosen;
+    return chosen;
+}
+}  // namespace
+
+void UseStringTable(StringTable table) {
+    State().language = table.Languages().front();
+    State().table = std::move(table);
+}
+
+const StringTable* ActiveStringTable() {
+    return State().table ? &*State().table : nullptr;
+}
+
+bool SetLanguage(const std::string& code, World* relabel) {
+    if (!State().table || !State().table->HasLanguage(code)) return false;
+    State().language = code;
+    if (relabel)
+        for (Text* text : relabel->FindObjectsOfType<Text>(true)) text->ApplyKey();
+    return true;
+}
+
+const std::string& CurrentLanguage() {
+    return State().language;
+}
+
+std::string Translate(const std::string& key) {
+    const StringTable* table = ActiveStringTable();
+    const std::string* text = table ? table->Find(key, State().language) : nullptr;
+    return text ? *text : key;
+}
+
+}  // namespace engine
