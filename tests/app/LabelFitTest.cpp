@@ -34,8 +34,10 @@ std::vector<std::string> FilledTexts(const std::string& path) {
     // The success panel's notices, with more than one gained.
     for (const char* what : {"hint", "swap"})
         if (ends(std::string(what) == "hint" ? "HintsReward/Label" : "SwapReward/Label")) {
-            std::string many = engine::Translate(std::string("reward.") + what + "s");
-            texts.push_back(many.replace(many.find("{n}"), 3, "2"));
+            const std::string many = engine::Translate(std::string("reward.") + what + "s");
+            const std::size_t at = many.find("{n}");
+            texts.push_back(at == std::string::npos ? many
+                                                    : many.substr(0, at) + "2" + many.substr(at + 3));
         }
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");

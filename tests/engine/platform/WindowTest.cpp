@@ -111,7 +111,9 @@ TEST_F(WindowTest, LeavingTheWindowIsOneEvent) {
         window_->PollEvents(events);
         const bool left = events.size() == 1 && events[0].kind == InputEvent::Leave;
         EXPECT_EQ(left, c.leaves) << "window event " << int(c.event);
-        if (!c.leaves) EXPECT_TRUE(events.empty()) << "window event " << int(c.event);
+        if (!c.leaves) {
+            EXPECT_TRUE(events.empty()) << "window event " << int(c.event);
+        }
     }
     Window::PostLeave();
     std::vector<InputEvent> events;
