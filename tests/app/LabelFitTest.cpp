@@ -36,8 +36,8 @@ std::vector<std::string> FilledTexts(const std::string& path) {
         if (ends(std::string(what) == "hint" ? "HintsReward/Label" : "SwapReward/Label")) {
             const std::string many = engine::Translate(std::string("reward.") + what + "s");
             const std::size_t at = many.find("{n}");
-            texts.push_back(at == std::string::npos ? many
-                                                    : many.substr(0, at) + "2" + many.substr(at + 3));
+            texts.push_back(
+                at == std::string::npos ? many : many.substr(0, at) + "2" + many.substr(at + 3));
         }
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");
