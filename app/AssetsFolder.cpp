@@ -1,7 +1,5 @@
 #include "app/AssetsFolder.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 namespace onet {
@@ -24,14 +22,6 @@ std::string FindAssets(const std::string& programDir) {
         if (std::filesystem::is_directory(folder, ec)) return folder;
     }
     return folders.back();
-}
-
-std::string ProgramDir() {
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    std::string dir(base);
-    SDL_free(base);
-    return dir;
 }
 
 }  // namespace onet

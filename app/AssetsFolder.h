@@ -12,7 +12,5 @@ std::vector<std::string> AssetsCandidates(const std::string& programDir);
 // The first candidate that is a folder; the last one when none is, so the
 // error names the folder a developer expects.
 std::string FindAssets(const std::string& programDir);
-// The folder the running program lives in ("" when the system can't say).
-std::string ProgramDir();
 
 }  // namespace onet

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/SceneReader.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/store/Store.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
 
@@ -32,7 +34,8 @@ bool GameSession::Start(std::string& error) {
     else
         engine::SeedRandomFromClock();
 
-    std::string assets = options_.assetsDir.empty() ? FindAssets(ProgramDir()) : options_.assetsDir;
+    std::string assets =
+        options_.assetsDir.empty() ? FindAssets(engine::ProgramDir()) : options_.assetsDir;
     if (!std::filesystem::is_directory(assets)) {
         error = "the assets folder " + assets + " does not exist";
         return false;
@@ -55,8 +58,8 @@ bool GameSession::Start(std::string& error) {
     engine::HandAudioTo(*world_, audio_.get());
     ads_->ServeIn(*world_);
     // The remembered sound switches, now that the world has its store.
-    GlobalValue::LoadSwitches();
-    world_->SetScreenSize(options_.screenWidth, options_.screenHeight);
+    GlobalValue::LoadSwitches(engine::StoreOf(*world_));
+    world_->SetWindowSize(options_.screenWidth, options_.screenHeight);
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneList({"Home", "play"});
     world_->SetSceneSource(

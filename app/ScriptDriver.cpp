@@ -135,9 +135,9 @@ Json ScriptDriver::Click(const Json& c) {
     if (!x) return Fail(error);
     auto y = args::Number(c, "y", 0, world.WindowHeight(), error);
     if (!y) return Fail(error);
-    engine::Button* button = engine::ButtonAt(
-        world,
-        engine::Canvas::ScreenToWorld(world, {static_cast<float>(*x), static_cast<float>(*y)}));
+    engine::Button* button =
+        engine::ButtonAt(world, engine::Canvas::WindowPixelToWorld(
+                                    world, {static_cast<float>(*x), static_cast<float>(*y)}));
     if (button) button->Click();
     return {{"ok", true}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
 }
@@ -252,7 +252,7 @@ Json ScriptDriver::Resize(const Json& c) {
     auto height = args::Whole(c, "height", 16, 16384, error);
     if (!height) return Fail(error);
     engine::World& world = session_.World();
-    world.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+    world.SetWindowSize(static_cast<int>(*width), static_cast<int>(*height));
     const engine::PixelBox& area = world.PlayArea();
     return {{"ok", true}, {"playArea", {area.x, area.y, area.w, area.h}}};
 }

@@ -28,7 +28,7 @@ Json Point(engine::Vec2 p) {
 
 // Where a world point is in the window, in pixels, y down.
 Json OnScreen(const engine::World& world, engine::Vec2 p) {
-    return Point(engine::Canvas::WorldToScreen(world, p));
+    return Point(engine::Canvas::WorldToWindowPixel(world, p));
 }
 
 // Every active button by path, with the rectangle a tap must land in, in window pixels.
@@ -39,9 +39,9 @@ Json DumpButtons(const engine::World& world) {
         engine::WorldRect r = engine::WorldRectOf(*b->GetObject(), false);
         engine::Vec2 half = r.size * 0.5f;
         engine::Vec2 topLeft =
-            engine::Canvas::WorldToScreen(world, {r.center.x - half.x, r.center.y + half.y});
+            engine::Canvas::WorldToWindowPixel(world, {r.center.x - half.x, r.center.y + half.y});
         engine::Vec2 bottomRight =
-            engine::Canvas::WorldToScreen(world, {r.center.x + half.x, r.center.y - half.y});
+            engine::Canvas::WorldToWindowPixel(world, {r.center.x + half.x, r.center.y - half.y});
         out[b->GetObject()->Path()] = {{"x", topLeft.x},
                                        {"y", topLeft.y},
                                        {"w", bottomRight.x - topLeft.x},

@@ -8,11 +8,11 @@
 namespace onet {
 
 engine::Vec2 TilePixel(const engine::World& world, const OnetItem& tile) {
-    return engine::Canvas::WorldToScreen(world, tile.Centre());
+    return engine::Canvas::WorldToWindowPixel(world, tile.Centre());
 }
 
 engine::Vec2 ObjectPixel(const engine::World& world, const engine::Object& object) {
-    return engine::Canvas::WorldToScreen(world, engine::WorldRectOf(object).center);
+    return engine::Canvas::WorldToWindowPixel(world, engine::WorldRectOf(object).center);
 }
 
 bool TouchAt(engine::World& world, engine::Vec2 pixel) {

@@ -1,13 +1,13 @@
 #include "app/WindowLoop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/GameSession.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Display.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
@@ -27,31 +27,27 @@ void HandleKey(const std::string& key) {
         GameManager::Instance->Pause();
 }
 
-double SecondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
-}
-
 }  // namespace
 
 WindowLoop::WindowLoop(GameSession& session, engine::Window& window)
     : session_(session),
       window_(window),
       renderer_(window.Renderer()),
-      lastFrame_(SDL_GetPerformanceCounter()) {}
+      lastFrame_(engine::ClockSeconds()) {}
 
 bool WindowLoop::RunFrame() {
     engine::World& world = session_.World();
-    Uint64 start = SDL_GetPerformanceCounter();
+    const double start = engine::ClockSeconds();
     events_.clear();
     bool running = window_.PollEvents(events_);
-    world.SetScreenSize(window_.Width(), window_.Height());
+    world.SetWindowSize(window_.Width(), window_.Height());
     for (auto& e : events_) {
         if (e.kind == engine::InputEvent::Tap)
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
             HandleKey(e.key);
     }
-    double dt = static_cast<double>(start - lastFrame_) / SDL_GetPerformanceFrequency();
+    double dt = start - lastFrame_;
     lastFrame_ = start;
     // A frame after a stall (a dragged window) counts as a short one, so timers don't jump.
     session_.Step(std::min(dt, 0.1));
@@ -67,7 +63,7 @@ bool WindowLoop::RunFrame() {
         shownW_ = w, shownH_ = h;
         ++framesDrawn_;
     }
-    busySeconds_ = SecondsSince(start);
+    busySeconds_ = engine::ClockSeconds() - start;
     return running;
 }
 
@@ -90,9 +86,9 @@ int RunWindow(GameSession& session) {
     std::string error;
     // A phone-shaped window that fits the display: the screen size the game sees is the window's.
     int w = session.Settings().screenWidth, h = session.Settings().screenHeight;
-    SDL_DisplayMode display;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0 && SDL_GetDesktopDisplayMode(0, &display) == 0) {
-        float fit = std::min(0.9f * display.w / w, 0.9f * display.h / h);
+    int displayW = 0, displayH = 0;
+    if (engine::DesktopSize(displayW, displayH)) {
+        float fit = std::min(0.9f * displayW / w, 0.9f * displayH / h);
         if (fit < 1) w = static_cast<int>(w * fit), h = static_cast<int>(h * fit);
     }
     auto window = engine::Window::Open("onet", w, h, error);
@@ -110,10 +106,7 @@ int RunWindow(GameSession& session) {
     return 0;
 #else
     WindowLoop loop(session, *window);
-    while (loop.RunFrame()) {
-        double wait = loop.TimeToNextFrame();
-        if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000)));
-    }
+    while (loop.RunFrame()) engine::SleepSeconds(loop.TimeToNextFrame());
     return 0;
 #endif
 }

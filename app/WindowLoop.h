@@ -40,8 +40,8 @@ private:
     int shownW_ = 0, shownH_ = 0;
     std::vector<engine::InputEvent> events_;
     engine::FramePacer pacer_;
-    unsigned long long lastFrame_ = 0;  // performance counter at the start of the last frame
-    double busySeconds_ = 0;            // how long the last frame took
+    double lastFrame_ = 0;    // the clock at the start of the last frame
+    double busySeconds_ = 0;  // how long the last frame took
     bool presentWaits_ = false;
     int askedRate_ = -1;
     bool askedVSync_ = false;

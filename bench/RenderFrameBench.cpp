@@ -13,6 +13,7 @@
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
@@ -47,7 +48,7 @@ public:
     // panel up.
     void OpenFullBoard() {
         onet::GlobalValue::Mode(onet::GameMode::ClassicHard);
-        onet::GlobalValue::Reach("Classic Hard", 14);
+        onet::GlobalValue::Reach(engine::StoreOf(session_->World()), "Classic Hard", 14);
         if (!session_->World().LoadSceneNow("play")) error = "the play screen did not load";
         Run(10.0);  // 80 steps of the opening at 0.1 s, then the start panel
         if (!onet::HandleGameplay::Instance ||

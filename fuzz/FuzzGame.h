@@ -66,7 +66,7 @@ void LoadAndRun(Read read) {
     engine::TemplateLibrary templates(AssetsCopy());
     engine::World world;
     SetUpGame(world);
-    world.SetScreenSize(1080, 1920);
+    world.SetWindowSize(1080, 1920);
     world.SetSceneSource(
         [&](const std::string&, std::vector<std::unique_ptr<engine::Object>>& out) {
             return read(templates, out);

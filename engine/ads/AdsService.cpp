@@ -18,21 +18,16 @@ SimulatedAds& Fallback() {
     return **fallback;
 }
 
-const WorldServices* CurrentServices() {
-    World* world = World::Current();
-    return world ? &world->Services() : nullptr;
-}
-
 }  // namespace
 
-MobileAds& ActiveMobileAds() {
-    const WorldServices* services = CurrentServices();
-    return services && services->mobileAds ? *services->mobileAds : Fallback();
+MobileAds& MobileAdsOf(const World& world) {
+    MobileAds* ads = world.Services().mobileAds;
+    return ads ? *ads : Fallback();
 }
 
-VideoAds& ActiveVideoAds() {
-    const WorldServices* services = CurrentServices();
-    return services && services->videoAds ? *services->videoAds : Fallback();
+VideoAds& VideoAdsOf(const World& world) {
+    VideoAds* ads = world.Services().videoAds;
+    return ads ? *ads : Fallback();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The advert networks the game talks to: the ones handed to the world in service.
+// The advert networks the game talks to in a world: the ones handed to it.
 // Without them, one process-wide simulated network (there are no real ones here),
 // with one log line the first time.
 #include "engine/ads/MobileAds.h"
@@ -7,7 +7,9 @@
 
 namespace engine {
 
-MobileAds& ActiveMobileAds();
-VideoAds& ActiveVideoAds();
+class World;
+
+MobileAds& MobileAdsOf(const World& world);
+VideoAds& VideoAdsOf(const World& world);
 
 }  // namespace engine

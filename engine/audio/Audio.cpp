@@ -24,12 +24,6 @@ SilentAudio& Fallback() {
     return *fallback;
 }
 
-// The backend handed to the world in service, if any.
-AudioBackend* WorldAudio() {
-    World* world = World::Current();
-    return world ? world->Services().audio : nullptr;
-}
-
 }  // namespace
 
 AudioBackend::~AudioBackend() = default;
@@ -49,8 +43,8 @@ std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
     return OpenAudio(false, clips);
 }
 
-AudioBackend& ActiveAudio() {
-    AudioBackend* audio = WorldAudio();
+AudioBackend& AudioOf(const World* world) {
+    AudioBackend* audio = world ? world->Services().audio : nullptr;
     return audio ? *audio : Fallback();
 }
 
@@ -61,8 +55,12 @@ void HandAudioTo(World& world, AudioBackend* backend) {
 
 void SetListenerVolume(float volume) {
     listenerVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+void SetListenerVolume(World& world, float volume) {
+    SetListenerVolume(volume);
     // The silent fallback has nothing to scale.
-    if (AudioBackend* audio = WorldAudio()) audio->SetListenerVolume(listenerVolume);
+    if (AudioBackend* audio = world.Services().audio) audio->SetListenerVolume(listenerVolume);
 }
 
 float ListenerVolume() {

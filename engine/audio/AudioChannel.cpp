@@ -21,14 +21,25 @@ float ClampVolume(float volume) {
 
 }  // namespace
 
-AudioChannel::AudioChannel(std::string name) : id_(NewChannelId(std::move(name))) {}
+AudioChannel::AudioChannel(std::string name, const World* world)
+    : world_(world), id_(NewChannelId(std::move(name))) {}
+
+void AudioChannel::PlayIn(const World& world) {
+    if (world_ && world_ != &world) Stop();
+    world_ = &world;
+}
+
+AudioBackend& AudioChannel::Backend() const {
+    return AudioOf(world_);
+}
 
 AudioChannel::~AudioChannel() {
-    ActiveAudio().Stop(id_);
+    Backend().Stop(id_);
 }
 
 AudioChannel::AudioChannel(const AudioChannel& other)
-    : id_(NewChannelId(other.id_.name)),
+    : world_(other.world_),
+      id_(NewChannelId(other.id_.name)),
       clip_(other.clip_),
       loop_(other.loop_),
       volume_(other.volume_) {}
@@ -36,6 +47,7 @@ AudioChannel::AudioChannel(const AudioChannel& other)
 AudioChannel& AudioChannel::operator=(const AudioChannel& other) {
     if (this == &other) return *this;
     Stop();
+    world_ = other.world_;
     id_.name = other.id_.name;
     clip_ = other.clip_;
     loop_ = other.loop_;
@@ -44,7 +56,8 @@ AudioChannel& AudioChannel::operator=(const AudioChannel& other) {
 }
 
 AudioChannel::AudioChannel(AudioChannel&& other) noexcept
-    : id_(std::exchange(other.id_, NewChannelId(other.id_.name))),
+    : world_(other.world_),
+      id_(std::exchange(other.id_, NewChannelId(other.id_.name))),
       clip_(std::move(other.clip_)),
       loop_(other.loop_),
       volume_(other.volume_) {}
@@ -52,6 +65,7 @@ AudioChannel::AudioChannel(AudioChannel&& other) noexcept
 AudioChannel& AudioChannel::operator=(AudioChannel&& other) noexcept {
     if (this == &other) return *this;
     Stop();
+    world_ = other.world_;
     id_ = std::exchange(other.id_, NewChannelId(other.id_.name));
     clip_ = std::move(other.clip_);
     loop_ = other.loop_;
@@ -61,12 +75,12 @@ AudioChannel& AudioChannel::operator=(AudioChannel&& other) noexcept {
 
 void AudioChannel::SetVolume(float volume) {
     volume_ = ClampVolume(volume);
-    ActiveAudio().SetVolume(id_, volume_);
+    Backend().SetVolume(id_, volume_);
 }
 
 void AudioChannel::Play() {
     if (!clip_.IsSet()) return;
-    AudioBackend& audio = ActiveAudio();
+    AudioBackend& audio = Backend();
     // The backend may have been switched since the volume was last set.
     audio.SetVolume(id_, volume_);
     audio.Start(id_, clip_, loop_);
@@ -74,17 +88,17 @@ void AudioChannel::Play() {
 
 void AudioChannel::PlayOneShot(const AudioClip& clip, float loudness) {
     if (!clip.IsSet()) return;
-    AudioBackend& audio = ActiveAudio();
+    AudioBackend& audio = Backend();
     audio.SetVolume(id_, volume_);
     audio.PlayOnce(id_, clip, std::max(0.0f, loudness));
 }
 
 void AudioChannel::Stop() {
-    ActiveAudio().Stop(id_);
+    Backend().Stop(id_);
 }
 
 bool AudioChannel::IsPlaying() const {
-    return ActiveAudio().IsPlaying(id_);
+    return Backend().IsPlaying(id_);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // An audio source the game owns: a clip of its own that it plays once or
-// loops, one-shots on top, and a volume. It plays through the active backend.
+// loops, one-shots on top, and a volume. It plays through its world's backend.
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -8,10 +8,16 @@
 
 namespace engine {
 
+class World;
+
 class AudioChannel {
 public:
-    // The name shows in what the silent backend records (e.g. "musicAudio").
-    explicit AudioChannel(std::string name = "audio");
+    // The name shows in what the silent backend records (e.g. "musicAudio"). A channel plays
+    // through the audio of the world it was given, which must outlive it; without one, through
+    // the silent fallback.
+    explicit AudioChannel(std::string name = "audio", const World* world = nullptr);
+    // The world to play in from now on; what played in the last one stops.
+    void PlayIn(const World& world);
     // Stops what the channel plays: a sound does not outlive its source.
     ~AudioChannel();
     // A copy is a new channel with the same settings, silent until played.
@@ -44,6 +50,9 @@ public:
     bool IsPlaying() const;
 
 private:
+    AudioBackend& Backend() const;
+
+    const World* world_ = nullptr;
     ChannelId id_;
     AudioClip clip_;
     bool loop_ = false;

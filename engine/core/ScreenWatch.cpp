@@ -5,12 +5,12 @@
 namespace engine {
 
 void ScreenWatch::Seen(const World& world) {
-    width_ = world.ScreenWidth();
-    height_ = world.ScreenHeight();
+    width_ = world.PlayAreaWidth();
+    height_ = world.PlayAreaHeight();
 }
 
 bool ScreenWatch::Changed(const World& world) {
-    if (world.ScreenWidth() == width_ && world.ScreenHeight() == height_) return false;
+    if (world.PlayAreaWidth() == width_ && world.PlayAreaHeight() == height_) return false;
     Seen(world);
     return true;
 }

@@ -8,26 +8,18 @@
 
 namespace engine {
 namespace {
-World* current = nullptr;
 // Frame time is a sum of float-sized steps; a wait that lands within this of
 // its frame belongs to that frame.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-World::World() {
-    current = this;
-}
+World::World() = default;
 
 World::~World() {
     for (auto& r : roots_) r->DestroyComponents();
     for (auto& e : routines_)
         if (e->handle) e->handle.destroy();
     roots_.clear();
-    if (current == this) current = nullptr;
-}
-
-World* World::Current() {
-    return current;
 }
 
 Object* World::AddRoot(std::unique_ptr<Object> object) {

@@ -42,9 +42,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world in service; static helpers of the game reach it here.
-    static World* Current();
-
     // The colliders this world's ray queries see, kept by engine/physics; made on first use.
     ColliderSet& Colliders() const;
 
@@ -101,7 +98,7 @@ public:
 
     // The window in pixels, and the play area inside it. The game's screen
     // is the play area: the canvas, and the board's fit to the screen, follow it.
-    void SetScreenSize(int windowW, int windowH) {
+    void SetWindowSize(int windowW, int windowH) {
         windowW_ = windowW;
         windowH_ = windowH;
         playArea_ = PlayAreaIn(windowW, windowH);
@@ -109,8 +106,8 @@ public:
     int WindowWidth() const { return windowW_; }
     int WindowHeight() const { return windowH_; }
     const PixelBox& PlayArea() const { return playArea_; }
-    int ScreenWidth() const { return playArea_.w; }
-    int ScreenHeight() const { return playArea_.h; }
+    int PlayAreaWidth() const { return playArea_.w; }
+    int PlayAreaHeight() const { return playArea_.h; }
     // Frame pacing: the window loop honours these, never faster than the
     // display refreshes. Every scene load goes back to the engine's default,
     // so a scene that does not ask for a rate does not inherit the last one's.

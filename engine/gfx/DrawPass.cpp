@@ -18,8 +18,8 @@ void DrawObject(const Object& o, DrawContext& ctx) {
 
 void BuildDrawList(const World& world, DrawList& out) {
     out.items.clear();
-    out.worldWidth = Canvas::kWidth * Canvas::kWorldPerLayout;
-    out.worldHeight = out.worldWidth * world.ScreenHeight() / std::max(1, world.ScreenWidth());
+    out.worldWidth = Canvas::kWorldWidth;
+    out.worldHeight = out.worldWidth * world.PlayAreaHeight() / std::max(1, world.PlayAreaWidth());
     out.area = world.PlayArea();
     DrawContext ctx{out, 1};
     for (auto& r : world.Roots()) DrawObject(*r, ctx);

@@ -1,7 +1,8 @@
 #pragma once
-// Where the world lands on the screen: `worldWidth` units span the width of
-// a pixel box (the play area), the origin sits at the box's centre, and world
-// y grows upwards while pixel y grows downwards.
+// Where the world lands in the window: `worldWidth` units span the width of a
+// pixel box (the play area), the origin sits at the box's centre, and world y
+// grows upwards while pixel y grows downwards. Drawing maps the world to
+// window pixels with it, and taps come back through its inverse.
 #include "engine/core/Math.h"
 #include "engine/platform/PlayArea.h"
 
@@ -26,6 +27,10 @@ struct Viewport {
     }
     // A world length in pixels.
     float ToPixels(float length) const { return length * pixelsPerUnit; }
+    // A window pixel in the world.
+    Vec2 ToWorld(Vec2 pixel) const {
+        return {(pixel.x - centreX) / pixelsPerUnit, (centreY - pixel.y) / pixelsPerUnit};
+    }
 };
 
 }  // namespace engine

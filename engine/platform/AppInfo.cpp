@@ -1,5 +1,7 @@
 #include "engine/platform/AppInfo.h"
 
+#include <SDL.h>
+
 // A packaged build passes its own identifier; development builds use ours.
 #ifndef ONET_APP_ID
 #define ONET_APP_ID "studio.onet.game"
@@ -16,6 +18,14 @@ std::string AppVersion() {
 
 std::string AppIdentifier() {
     return ONET_APP_ID;
+}
+
+std::string ProgramDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string dir(base);
+    SDL_free(base);
+    return dir;
 }
 
 }  // namespace engine

@@ -26,4 +26,12 @@ bool HasDisplay() {
     return chosen || (driver != "offscreen" && driver != "dummy");
 }
 
+bool DesktopSize(int& width, int& height) {
+    SDL_DisplayMode display;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_GetDesktopDisplayMode(0, &display) != 0) return false;
+    width = display.w;
+    height = display.h;
+    return true;
+}
+
 }  // namespace engine

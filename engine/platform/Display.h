@@ -1,5 +1,5 @@
 #pragma once
-// Whether a window can be shown at all.
+// Whether a window can be shown at all, and the display it would be shown on.
 namespace engine {
 
 // True when SDL's video can start on a display a player can see. With no
@@ -7,5 +7,9 @@ namespace engine {
 // unseen until killed; a driver chosen by name (SDL_VIDEODRIVER) is taken as
 // asked, even an off-screen one.
 bool HasDisplay();
+
+// The size of the first display's desktop in pixels; false when video can't start or the
+// display does not say.
+bool DesktopSize(int& width, int& height);
 
 }  // namespace engine

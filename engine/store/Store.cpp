@@ -230,9 +230,8 @@ void Store::ReattachMovedFile() {
     filePath_.clear();
 }
 
-Store& ActiveStore() {
-    if (World* world = World::Current(); world && world->Services().store)
-        return *world->Services().store;
+Store& StoreOf(const World& world) {
+    if (Store* store = world.Services().store) return *store;
     static std::unique_ptr<Store> fallback = [] {
         LogError("store: no store was handed to the world; values are kept in memory only");
         return Store::OpenInMemory();

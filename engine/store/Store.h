@@ -82,9 +82,11 @@ private:
     bool unsavedAll_ = false;  // every key was removed meanwhile
 };
 
-// The store the game reads and writes: the one handed to the world in service. Without
-// one, a process-wide store in memory, with one error-log line the first time.
-Store& ActiveStore();
+class World;
+
+// The store the game reads and writes in this world: the one handed to it. Without one, a
+// process-wide store in memory, with one error-log line the first time.
+Store& StoreOf(const World& world);
 
 // Where the game keeps its data: $XDG_DATA_HOME/onet, else $HOME/.local/share/onet,
 // else ./onet-data.

@@ -10,7 +10,7 @@ namespace engine {
 void Canvas::Fit() {
     World* w = GetWorld();
     if (!w) return;
-    float height = kWidth * w->ScreenHeight() / std::max(1, w->ScreenWidth());
+    float height = kWidth * w->PlayAreaHeight() / std::max(1, w->PlayAreaWidth());
     Object* o = GetObject();
     const RectLayout& now = o->Rect();
     if (!o->HasRect() || now.size.x != kWidth || now.size.y != height ||
@@ -22,16 +22,16 @@ void Canvas::Fit() {
     }
 }
 
-Vec2 Canvas::ScreenToWorld(const World& world, Vec2 pixel) {
-    const PixelBox& area = world.PlayArea();
-    float ppu = area.w / (kWidth * kWorldPerLayout);
-    return {(pixel.x - area.x - area.w / 2.0f) / ppu, (area.y + area.h / 2.0f - pixel.y) / ppu};
+Viewport Canvas::ViewportIn(const World& world) {
+    return Viewport::For(kWorldWidth, world.PlayArea());
 }
 
-Vec2 Canvas::WorldToScreen(const World& world, Vec2 point) {
-    const PixelBox& area = world.PlayArea();
-    float ppu = area.w / (kWidth * kWorldPerLayout);
-    return {area.x + area.w / 2.0f + point.x * ppu, area.y + area.h / 2.0f - point.y * ppu};
+Vec2 Canvas::WindowPixelToWorld(const World& world, Vec2 pixel) {
+    return ViewportIn(world).ToWorld(pixel);
+}
+
+Vec2 Canvas::WorldToWindowPixel(const World& world, Vec2 point) {
+    return ViewportIn(world).ToPixels(point);
 }
 
 ONET_TYPE_TABLE(Canvas)

@@ -29,7 +29,7 @@ Button* ButtonAt(const World& world, Vec2 p) {
 }
 
 bool TapAtPixel(World& world, Vec2 pixel) {
-    Button* b = ButtonAt(world, Canvas::ScreenToWorld(world, pixel));
+    Button* b = ButtonAt(world, Canvas::WindowPixelToWorld(world, pixel));
     if (!b) return false;
     b->Click();
     return true;

@@ -83,7 +83,7 @@ void PlexaController::OnDestroy() {
 }
 
 void PlexaController::InitPlexa() {
-    engine::MobileAds& ads = engine::ActiveMobileAds();
+    engine::MobileAds& ads = engine::MobileAdsOf(*GetWorld());
     ads.SetiOSAppPauseOnBackground(true);
     ads.Initialize(Android_ID);
     CreateAndLoadRewardedAd();
@@ -106,8 +106,9 @@ engine::AdRequest PlexaController::CreateAdRequest() const {
 
 void PlexaController::RequestBanner() {
     if (bannerView) bannerView->Destroy();
-    bannerView = engine::ActiveMobileAds().CreateBanner(Banner_ID, engine::AdSize::SmartBanner,
-                                                        engine::AdPosition::Bottom);
+    bannerView =
+        engine::MobileAdsOf(*GetWorld())
+            .CreateBanner(Banner_ID, engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
     if (!bannerView) return;
     engine::AdEvents& on = bannerView->Events();
     on.loaded = Bind(&PlexaController::HandleAdLoaded);
@@ -120,7 +121,7 @@ void PlexaController::RequestBanner() {
 
 void PlexaController::RequestInterstitial() {
     if (interstitial) interstitial->Destroy();
-    interstitial = engine::ActiveMobileAds().CreateInterstitial(Interstitial_ID);
+    interstitial = engine::MobileAdsOf(*GetWorld()).CreateInterstitial(Interstitial_ID);
     if (!interstitial) return;
     engine::AdEvents& on = interstitial->Events();
     on.loaded = Bind(&PlexaController::HandleInterstitialLoaded);
@@ -133,7 +134,7 @@ void PlexaController::RequestInterstitial() {
 
 // The previous rewarded advert is dropped, not destroyed: whatever it still reports arrives.
 void PlexaController::CreateAndLoadRewardedAd() {
-    rewardedAd = engine::ActiveMobileAds().CreateRewardedAd(VideoReward_ID);
+    rewardedAd = engine::MobileAdsOf(*GetWorld()).CreateRewardedAd(VideoReward_ID);
     if (!rewardedAd) return;
     engine::AdEvents& on = rewardedAd->Events();
     on.loaded = Bind(&PlexaController::HandleRewardedAdLoaded);
@@ -185,13 +186,13 @@ void PlexaController::ShowRewardedAd() {
 }
 
 void PlexaController::ShowInterstitialVidro() {
-    engine::VideoAds& video = engine::ActiveVideoAds();
+    engine::VideoAds& video = engine::VideoAdsOf(*GetWorld());
     if (video.IsReady(kInterstitialVideo))
         video.Show(kInterstitialVideo, Bind(&PlexaController::HandleShowResultInter));
 }
 
 void PlexaController::ShowVideoAdVidro() {
-    engine::VideoAds& video = engine::ActiveVideoAds();
+    engine::VideoAds& video = engine::VideoAdsOf(*GetWorld());
     if (video.IsReady(kRewardedVideo))
         video.Show(kRewardedVideo, Bind(&PlexaController::HandleShowResultVideo));
 }

@@ -1,32 +1,33 @@
 #include "game/ads/RewardPayout.h"
 
+#include "engine/store/Store.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 
 namespace onet {
 
-void EndRewardedPause() {
-    GlobalValue::isWatchVideoAds(true);
+void EndRewardedPause(engine::Store& prefs) {
+    GlobalValue::isWatchVideoAds(prefs, true);
     if (GameManager::Instance) GameManager::Instance->ResumeClock();
 }
 
-void PaySwaps(int num, const engine::AudioClip& soundReward) {
+void PaySwaps(engine::Store& prefs, int num, const engine::AudioClip& soundReward) {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     gm->SwapLeft += num;
-    GlobalValue::SWAP(gm->GameMode, gm->SwapLeft);
+    GlobalValue::SWAP(prefs, gm->GameMode, gm->SwapLeft);
     SoundManager::PlaySfx(soundReward);
-    EndRewardedPause();
+    EndRewardedPause(prefs);
 }
 
-void PayHints(int num, const engine::AudioClip& soundReward) {
+void PayHints(engine::Store& prefs, int num, const engine::AudioClip& soundReward) {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     gm->HintLeft += num;
-    GlobalValue::HINT(gm->GameMode, gm->HintLeft);
+    GlobalValue::HINT(prefs, gm->GameMode, gm->HintLeft);
     SoundManager::PlaySfx(soundReward);
-    EndRewardedPause();
+    EndRewardedPause(prefs);
 }
 
 }  // namespace onet

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/ads/PlexaController.h"
 #include "game/ads/RewardPayout.h"
 #include "game/control/GameManager.h"
@@ -53,11 +54,11 @@ void VidroAds::FinishVideoADS() {
 }
 
 void VidroAds::AddSwaps(int num) {
-    PaySwaps(num, soundReward);
+    PaySwaps(engine::StoreOf(*GetWorld()), num, soundReward);
 }
 
 void VidroAds::AddHints(int num) {
-    PayHints(num, soundReward);
+    PayHints(engine::StoreOf(*GetWorld()), num, soundReward);
 }
 
 void VidroAds::AddTime(int time) {
@@ -66,7 +67,7 @@ void VidroAds::AddTime(int time) {
     gm->Timer = static_cast<float>(time);
     gm->time = 0;
     SoundManager::PlaySfx(soundReward);
-    EndRewardedPause();
+    EndRewardedPause(engine::StoreOf(*GetWorld()));
     // Time is bought once per board: the next overrun ends the game.
     if (GUI_UI::instance) GUI_UI::instance->buyTimed = true;
     if (AddTimeMenu) AddTimeMenu->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/ads/AdsService.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/ads/RewardPayout.h"
 #include "game/control/GameManager.h"
 
@@ -27,7 +28,7 @@ void VidroAdsPause::ShowRewardVideo() {
 }
 
 void VidroAdsPause::ShowRewardedAd() {
-    engine::VideoAds& video = engine::ActiveVideoAds();
+    engine::VideoAds& video = engine::VideoAdsOf(*GetWorld());
     if (!video.IsReady("rewardedVideo")) return;
     // The result may come after this button's scene is gone.
     engine::Handle<VidroAdsPause> self(this);
@@ -37,7 +38,7 @@ void VidroAdsPause::ShowRewardedAd() {
 }
 
 void VidroAdsPause::ShowNormalAd() {
-    engine::VideoAds& video = engine::ActiveVideoAds();
+    engine::VideoAds& video = engine::VideoAdsOf(*GetWorld());
     if (video.IsReady()) video.Show();
 }
 
@@ -48,8 +49,8 @@ void VidroAdsPause::HandleShowResult(engine::ShowResult result) {
 // Two independent tests, by this button's own name.
 void VidroAdsPause::FinishVideoADS() {
     const std::string& name = GetObject()->Name();
-    if (name == "SwapAddButton") PaySwaps(swapReward, soundReward);
-    if (name == "HintsAddButton") PayHints(HintReward, soundReward);
+    if (name == "SwapAddButton") PaySwaps(engine::StoreOf(*GetWorld()), swapReward, soundReward);
+    if (name == "HintsAddButton") PayHints(engine::StoreOf(*GetWorld()), HintReward, soundReward);
 }
 
 void VidroAdsPause::CloseMenuAds() {

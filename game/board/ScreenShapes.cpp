@@ -13,7 +13,7 @@ constexpr ScreenShape kScreenShapes[] = {
 }  // namespace
 
 float ScreenRatio(const engine::World& w) {
-    return static_cast<float>(w.ScreenHeight()) / static_cast<float>(w.ScreenWidth());
+    return static_cast<float>(w.PlayAreaHeight()) / static_cast<float>(w.PlayAreaWidth());
 }
 
 const ScreenShape* ShapeFor(float ratio) {

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
@@ -126,7 +127,7 @@ void GameManager::NoPairsLeft() {
 
 void GameManager::EndStuckGame() {
     Broadcast([](IListener& l) { l.IGameOver(); });
-    GlobalValue::ResetMode(GameMode);
+    GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     isPlaying = false;
     State = GameState::GameOver;
     SoundManager::PlaySfx(&SoundManager::gameover);
@@ -142,21 +143,21 @@ void GameManager::OutOfTime() {
 
 void GameManager::SaveLevel() {
     if (CurrentLevel < TotalLevel) {
-        GlobalValue::Reach(GameMode, CurrentLevel + 1);
+        GlobalValue::Reach(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel + 1);
     } else {
         engine::Log("Complete this Mode");
-        GlobalValue::ResetMode(GameMode);
+        GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     }
-    GlobalValue::CurrentScore(GameMode, Score);
-    if (Score >= BestScore) GlobalValue::HighScore(GameMode, Score);
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    GlobalValue::CurrentScore(engine::StoreOf(*GetWorld()), GameMode, Score);
+    if (Score >= BestScore) GlobalValue::HighScore(engine::StoreOf(*GetWorld()), GameMode, Score);
+    GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
+    GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
 }
 
 void GameManager::Home() {
     if (State == GameState::GameSuccess) SaveLevel();
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
+    GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
     StartRoutine(LoadHome());
 }
 
@@ -166,13 +167,13 @@ void GameManager::Next() {
 }
 
 void GameManager::Restart() {
-    GlobalValue::HINT(GameMode, HintLeft);
-    GlobalValue::SWAP(GameMode, SwapLeft);
+    GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
+    GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
     StartRoutine(LoadRestart());
 }
 
 void GameManager::DeleteAll() {
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(engine::StoreOf(*GetWorld()));
     Restart();
 }
 

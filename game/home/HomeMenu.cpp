@@ -4,6 +4,7 @@
 #include "engine/data/Schema.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/store/Store.h"
 #include "game/ads/PlexaController.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
@@ -102,14 +103,14 @@ std::string HomeMenu::RatingLink() const {
 
 void HomeMenu::TurnMusic() {
     Click();
-    GlobalValue::TurnMusic();
+    GlobalValue::TurnMusic(engine::StoreOf(*GetWorld()));
     ShowSprite(Music, GlobalValue::isMusic ? musicOn : musicOff);
     SoundManager::SetMusicVolume(GlobalValue::isMusic ? 1 : 0);
 }
 
 // The click comes after the change: switching the sound off makes no audible click.
 void HomeMenu::TurnSound() {
-    GlobalValue::TurnSound();
+    GlobalValue::TurnSound(engine::StoreOf(*GetWorld()));
     ShowSprite(Sound, GlobalValue::isSound ? soundOn : soundOff);
     SoundManager::SetSoundVolume(GlobalValue::isSound ? 1 : 0);
     Click();

@@ -56,7 +56,7 @@ void PauseMenu::Update(float) {
 void PauseMenu::SetData() {
     engine::World* world = GetWorld();
     float ratio =
-        static_cast<float>(world->ScreenHeight()) / static_cast<float>(world->ScreenWidth());
+        static_cast<float>(world->PlayAreaHeight()) / static_cast<float>(world->PlayAreaWidth());
     for (const RatioRow& row : kRatioTable) {
         if (!(static_cast<double>(ratio) > row.above)) continue;
         engine::Log(row.label);

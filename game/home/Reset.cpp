@@ -1,6 +1,7 @@
 #include "game/home/Reset.h"
 
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 
@@ -29,7 +30,7 @@ void Reset::CancelReset() {
 
 void Reset::ResetAll() {
     SoundManager::PlaySfx(&SoundManager::soundClick);
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(engine::StoreOf(*GetWorld()));
     Show(confirm, false);
     Show(done, true);
     if (done) StartRoutine(HideDone());

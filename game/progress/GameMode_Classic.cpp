@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
@@ -42,16 +43,19 @@ void GameMode_Classic::Start() {
     const std::string& name = GameModeName;
     // A store written by hand or by another build may hold anything: a level outside
     // the set is played and shown as its first or last, and no count goes below 0.
-    gm->BestScore = std::max(0, GlobalValue::HighScore(name));
-    gm->Score = std::max(0, GlobalValue::CurrentScore(name));
+    gm->BestScore = std::max(0, GlobalValue::HighScore(engine::StoreOf(*GetWorld()), name));
+    gm->Score = std::max(0, GlobalValue::CurrentScore(engine::StoreOf(*GetWorld()), name));
     gm->GameMode = name;
     gm->Message = Message;
     gm->TotalLevel = static_cast<int>(Levels.size());
-    gm->CurrentLevel = std::clamp(GlobalValue::Reach(name), 1, std::max(1, gm->TotalLevel));
+    gm->CurrentLevel = std::clamp(GlobalValue::Reach(engine::StoreOf(*GetWorld()), name), 1,
+                                  std::max(1, gm->TotalLevel));
     // A mode at level 1 always starts with this set's own allowance.
     bool firstLevel = gm->CurrentLevel == 1;
-    gm->HintLeft = firstLevel ? Hint : std::max(0, GlobalValue::HINT(name));
-    gm->SwapLeft = firstLevel ? Swap : std::max(0, GlobalValue::SWAP(name));
+    gm->HintLeft =
+        firstLevel ? Hint : std::max(0, GlobalValue::HINT(engine::StoreOf(*GetWorld()), name));
+    gm->SwapLeft =
+        firstLevel ? Swap : std::max(0, GlobalValue::SWAP(engine::StoreOf(*GetWorld()), name));
     CheckLevel();
 }
 

@@ -5,81 +5,78 @@
 
 namespace onet {
 namespace {
-engine::Store& Prefs() {
-    return engine::ActiveStore();
-}
 std::string CurrentModeName() {
     return GameManager::Instance ? GameManager::Instance->GameMode : std::string();
 }
 }  // namespace
 
-int GlobalValue::Reach(const std::string& name) {
-    return Prefs().GetInt(name + "Reach", 1);
+int GlobalValue::Reach(engine::Store& prefs, const std::string& name) {
+    return prefs.GetInt(name + "Reach", 1);
 }
 
-void GlobalValue::Reach(const std::string& name, int level) {
-    if (level == 1) isWatchVideoAds(false);
-    Prefs().SetInt(name + "Reach", level);
+void GlobalValue::Reach(engine::Store& prefs, const std::string& name, int level) {
+    if (level == 1) isWatchVideoAds(prefs, false);
+    prefs.SetInt(name + "Reach", level);
 }
 
-int GlobalValue::HighScore(const std::string& name) {
-    return Prefs().GetInt(name + "HighScore", 0);
+int GlobalValue::HighScore(engine::Store& prefs, const std::string& name) {
+    return prefs.GetInt(name + "HighScore", 0);
 }
-void GlobalValue::HighScore(const std::string& name, int score) {
-    Prefs().SetInt(name + "HighScore", score);
+void GlobalValue::HighScore(engine::Store& prefs, const std::string& name, int score) {
+    prefs.SetInt(name + "HighScore", score);
 }
-int GlobalValue::CurrentScore(const std::string& name) {
-    return Prefs().GetInt(name + "CurrentScore", 0);
+int GlobalValue::CurrentScore(engine::Store& prefs, const std::string& name) {
+    return prefs.GetInt(name + "CurrentScore", 0);
 }
-void GlobalValue::CurrentScore(const std::string& name, int score) {
-    Prefs().SetInt(name + "CurrentScore", score);
-}
-
-void GlobalValue::ResetMode(const std::string& name) {
-    Reach(name, 1);
-    CurrentScore(name, 0);
+void GlobalValue::CurrentScore(engine::Store& prefs, const std::string& name, int score) {
+    prefs.SetInt(name + "CurrentScore", score);
 }
 
-int GlobalValue::SWAP(const std::string& name) {
-    return Prefs().GetInt(name + "SWAP", 0);
-}
-void GlobalValue::SWAP(const std::string& name, int swap) {
-    Prefs().SetInt(name + "SWAP", swap);
-}
-int GlobalValue::HINT(const std::string& name) {
-    return Prefs().GetInt(name + "HINT", 0);
-}
-void GlobalValue::HINT(const std::string& name, int hint) {
-    Prefs().SetInt(name + "HINT", hint);
+void GlobalValue::ResetMode(engine::Store& prefs, const std::string& name) {
+    Reach(prefs, name, 1);
+    CurrentScore(prefs, name, 0);
 }
 
-bool GlobalValue::isWatchVideoAds() {
-    return Prefs().GetInt(CurrentModeName() + "isWatchVideoAds", 0) == 1;
+int GlobalValue::SWAP(engine::Store& prefs, const std::string& name) {
+    return prefs.GetInt(name + "SWAP", 0);
 }
-void GlobalValue::isWatchVideoAds(bool watched) {
-    Prefs().SetInt(CurrentModeName() + "isWatchVideoAds", watched ? 1 : 0);
+void GlobalValue::SWAP(engine::Store& prefs, const std::string& name, int swap) {
+    prefs.SetInt(name + "SWAP", swap);
+}
+int GlobalValue::HINT(engine::Store& prefs, const std::string& name) {
+    return prefs.GetInt(name + "HINT", 0);
+}
+void GlobalValue::HINT(engine::Store& prefs, const std::string& name, int hint) {
+    prefs.SetInt(name + "HINT", hint);
+}
+
+bool GlobalValue::isWatchVideoAds(engine::Store& prefs) {
+    return prefs.GetInt(CurrentModeName() + "isWatchVideoAds", 0) == 1;
+}
+void GlobalValue::isWatchVideoAds(engine::Store& prefs, bool watched) {
+    prefs.SetInt(CurrentModeName() + "isWatchVideoAds", watched ? 1 : 0);
 }
 
 // Progress goes; a switch the player turned off stays off after the next start.
-void GlobalValue::DeleteAll() {
-    Prefs().DeleteAll();
-    if (!isMusic) Prefs().SetInt("isMusic", 0);
-    if (!isSound) Prefs().SetInt("isSound", 0);
+void GlobalValue::DeleteAll(engine::Store& prefs) {
+    prefs.DeleteAll();
+    if (!isMusic) prefs.SetInt("isMusic", 0);
+    if (!isSound) prefs.SetInt("isSound", 0);
 }
 
-void GlobalValue::TurnMusic() {
+void GlobalValue::TurnMusic(engine::Store& prefs) {
     isMusic = !isMusic;
-    Prefs().SetInt("isMusic", isMusic ? 1 : 0);
+    prefs.SetInt("isMusic", isMusic ? 1 : 0);
 }
 
-void GlobalValue::TurnSound() {
+void GlobalValue::TurnSound(engine::Store& prefs) {
     isSound = !isSound;
-    Prefs().SetInt("isSound", isSound ? 1 : 0);
+    prefs.SetInt("isSound", isSound ? 1 : 0);
 }
 
-void GlobalValue::LoadSwitches() {
-    isMusic = Prefs().GetInt("isMusic", 1) != 0;
-    isSound = Prefs().GetInt("isSound", 1) != 0;
+void GlobalValue::LoadSwitches(engine::Store& prefs) {
+    isMusic = prefs.GetInt("isMusic", 1) != 0;
+    isSound = prefs.GetInt("isSound", 1) != 0;
 }
 
 }  // namespace onet

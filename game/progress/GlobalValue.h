@@ -3,10 +3,15 @@
 // and each mode's stored progress. A key is the mode name directly followed by
 // its suffix ("Reach", "CurrentScore", "HighScore", "HINT", "SWAP", "isWatchVideoAds").
 // The music and sound switches are kept too, under "isMusic" and "isSound" (1 on, 0 off),
-// so that they come back as the player left them.
+// so that they come back as the player left them. Each read and write names the store: the
+// one handed to the caller's world (engine::StoreOf).
 #include <string>
 
 #include "game/common/GameTypes.h"
+
+namespace engine {
+class Store;
+}
 
 namespace onet {
 
@@ -17,26 +22,26 @@ struct GlobalValue {
 
     static void Mode(GameMode mode) { gameMode = mode; }
     // Flips a switch and keeps it in the store.
-    static void TurnMusic();
-    static void TurnSound();
+    static void TurnMusic(engine::Store& prefs);
+    static void TurnSound(engine::Store& prefs);
     // The switches as the store kept them; once, when a game session starts.
-    static void LoadSwitches();
-    static int Reach(const std::string& name);
-    static void Reach(const std::string& name, int level);
-    static int HighScore(const std::string& name);
-    static void HighScore(const std::string& name, int score);
-    static int CurrentScore(const std::string& name);
-    static void CurrentScore(const std::string& name, int score);
-    static void ResetMode(const std::string& name);
-    static int SWAP(const std::string& name);
-    static void SWAP(const std::string& name, int swap);
-    static int HINT(const std::string& name);
-    static void HINT(const std::string& name, int hint);
+    static void LoadSwitches(engine::Store& prefs);
+    static int Reach(engine::Store& prefs, const std::string& name);
+    static void Reach(engine::Store& prefs, const std::string& name, int level);
+    static int HighScore(engine::Store& prefs, const std::string& name);
+    static void HighScore(engine::Store& prefs, const std::string& name, int score);
+    static int CurrentScore(engine::Store& prefs, const std::string& name);
+    static void CurrentScore(engine::Store& prefs, const std::string& name, int score);
+    static void ResetMode(engine::Store& prefs, const std::string& name);
+    static int SWAP(engine::Store& prefs, const std::string& name);
+    static void SWAP(engine::Store& prefs, const std::string& name, int swap);
+    static int HINT(engine::Store& prefs, const std::string& name);
+    static void HINT(engine::Store& prefs, const std::string& name, int hint);
     // Keyed by the mode of the game in progress (GameManager.GameMode).
-    static bool isWatchVideoAds();
-    static void isWatchVideoAds(bool watched);
+    static bool isWatchVideoAds(engine::Store& prefs);
+    static void isWatchVideoAds(engine::Store& prefs, bool watched);
     // Removes every key of every mode; the switches keep their stored state.
-    static void DeleteAll();
+    static void DeleteAll(engine::Store& prefs);
     // Back to a fresh start of the process (tests).
     static void ResetSession() {
         gameMode = GameMode::ClassicEasy;

@@ -30,6 +30,8 @@ void SoundManager::Describe(engine::Schema<SoundManager>& s) {
 
 void SoundManager::Awake() {
     instance = this;
+    for (engine::AudioChannel* channel : {&musicAudio, &soundFx, &timerOutSource})
+        channel->PlayIn(*GetWorld());
     musicAudio.SetLoop(true);
     musicAudio.SetVolume(musicVolume);
     timerOutSource.SetLoop(true);
@@ -42,7 +44,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-    engine::SetListenerVolume(1);
+    engine::SetListenerVolume(*GetWorld(), 1);
 }
 
 void SoundManager::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "game/ui/MenuManager.h"
 
 #include "engine/data/Schema.h"
+#include "engine/store/Store.h"
 #include "game/ads/PlexaController.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
@@ -163,14 +164,14 @@ void MenuManager::Pause() {
 
 void MenuManager::TurnMusic() {
     Click();
-    GlobalValue::TurnMusic();
+    GlobalValue::TurnMusic(engine::StoreOf(*GetWorld()));
     if (Music) Music->sprite = GlobalValue::isMusic ? musicOn : musicOff;
     SoundManager::SetMusicVolume(GlobalValue::isMusic ? 1 : 0);
 }
 
 void MenuManager::TurnSound() {
     Click();
-    GlobalValue::TurnSound();
+    GlobalValue::TurnSound(engine::StoreOf(*GetWorld()));
     if (Sound) Sound->sprite = GlobalValue::isSound ? soundOn : soundOff;
     SoundManager::SetSoundVolume(GlobalValue::isSound ? 1 : 0);
 }

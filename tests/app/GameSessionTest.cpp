@@ -21,7 +21,7 @@ TEST(GameSession, ScreenshotsKeepOneCanvasUntilTheScreenChanges) {
     engine::SoftwareCanvas* first = session.ScreenshotCanvas(error);
     ASSERT_TRUE(SaveScreenshot(session, data.Path() + "/b.png", error)) << error;
     EXPECT_EQ(session.ScreenshotCanvas(error), first) << "its painted pictures are kept";
-    session.World().SetScreenSize(300, 400);
+    session.World().SetWindowSize(300, 400);
     engine::SoftwareCanvas* resized = session.ScreenshotCanvas(error);
     ASSERT_NE(resized, nullptr) << error;
     EXPECT_EQ(resized->Width(), 300);

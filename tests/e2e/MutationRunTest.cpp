@@ -175,7 +175,7 @@ std::vector<std::pair<std::string, GameMode>> VisitsFor(const std::string& file)
         engine::World world;
         world.Services().store = store.get();
         engine::HandAudioTo(world, &audio);
-        world.SetScreenSize(1080, 1920);
+        world.SetWindowSize(1080, 1920);
         world.SetSceneList({"Home", "play"});
         world.SetSceneSource(
             [&](const std::string& name, std::vector<std::unique_ptr<engine::Object>>& out) {

@@ -78,7 +78,7 @@ public:
         ASSERT_TRUE(banner->ActiveSelf()) << "the banner is up while a panel is open";
         engine::WorldRect r = engine::WorldRectOf(*banner, false);
         float bannerTop =
-            engine::Canvas::WorldToScreen(world, r.center + engine::Vec2{0, r.size.y / 2}).y;
+            engine::Canvas::WorldToWindowPixel(world, r.center + engine::Vec2{0, r.size.y / 2}).y;
         int checked = 0;
         Json state = State();
         for (auto& [path, b] : state["buttons"].items()) {
@@ -102,9 +102,9 @@ public:
         engine::Object* o = world.Find(path);
         ASSERT_NE(o, nullptr) << path;
         engine::WorldRect r = engine::WorldRectOf(*o, false);
-        engine::Vec2 topLeft = engine::Canvas::WorldToScreen(
+        engine::Vec2 topLeft = engine::Canvas::WorldToWindowPixel(
             world, r.center + engine::Vec2{-r.size.x / 2, r.size.y / 2});
-        engine::Vec2 bottomRight = engine::Canvas::WorldToScreen(
+        engine::Vec2 bottomRight = engine::Canvas::WorldToWindowPixel(
             world, r.center + engine::Vec2{r.size.x / 2, -r.size.y / 2});
         EXPECT_TRUE(topLeft.x >= -0.5 && topLeft.y >= -0.5 && bottomRight.x <= width_ + 0.5 &&
                     bottomRight.y <= height_ + 0.5)

@@ -215,8 +215,8 @@ TEST(SimulatedAdsLifetime, AWorldsNetworksServeItAndHandlesOutliveTheirNetwork) 
     auto ads = engine::SimulatedAds::Create();
     auto world = std::make_unique<engine::World>();
     ads->ServeIn(*world);
-    EXPECT_EQ(&engine::ActiveMobileAds(), ads.get());
-    EXPECT_EQ(&engine::ActiveVideoAds(), ads.get());
+    EXPECT_EQ(&engine::MobileAdsOf(*world), ads.get());
+    EXPECT_EQ(&engine::VideoAdsOf(*world), ads.get());
     auto banner = ads->CreateBanner("b", engine::AdSize::SmartBanner, engine::AdPosition::Bottom);
     auto rewarded = ads->CreateRewardedAd("r");
     world.reset();

@@ -11,15 +11,16 @@ using engine::AudioClip;
 
 using AudioChannelTest = SilentAudioTest;
 
-AudioChannel LoopingChannel(const std::string& name, const std::string& clip) {
-    AudioChannel channel(name);
+AudioChannel LoopingChannel(const engine::World& world, const std::string& name,
+                            const std::string& clip) {
+    AudioChannel channel(name, &world);
     channel.SetClip({clip});
     channel.SetLoop(true);
     return channel;
 }
 
 TEST_F(AudioChannelTest, KeepsItsSettings) {
-    AudioChannel channel("soundFx");
+    AudioChannel channel("soundFx", &world_);
     EXPECT_EQ(channel.Name(), "soundFx");
     EXPECT_FALSE(channel.Clip().IsSet());
     EXPECT_FALSE(channel.Loop());
@@ -39,14 +40,14 @@ TEST_F(AudioChannelTest, VolumeIsHeldBetweenSilenceAndFull) {
     };
     for (Case c : {Case{0.0f, 0.0f}, Case{0.15f, 0.15f}, Case{1.0f, 1.0f}, Case{1.5f, 1.0f},
                    Case{-0.2f, 0.0f}, Case{std::nanf(""), 0.0f}}) {
-        AudioChannel channel("soundFx");
+        AudioChannel channel("soundFx", &world_);
         channel.SetVolume(c.set);
         EXPECT_FLOAT_EQ(channel.Volume(), c.kept) << "set " << c.set;
     }
 }
 
 TEST_F(AudioChannelTest, WithoutAClipNothingPlays) {
-    AudioChannel channel("soundFx");
+    AudioChannel channel("soundFx", &world_);
     channel.SetLoop(true);
     channel.Play();
     channel.PlayOneShot(AudioClip{}, 1.0f);
@@ -55,7 +56,7 @@ TEST_F(AudioChannelTest, WithoutAClipNothingPlays) {
 }
 
 TEST_F(AudioChannelTest, AVolumeSetBeforePlayingIsTheOneHeard) {
-    AudioChannel channel("soundFx");
+    AudioChannel channel("soundFx", &world_);
     channel.SetVolume(0.25f);
     engine::SilentAudio later;
     engine::HandAudioTo(world_, &later);  // the backend can arrive after the channel was set up
@@ -67,7 +68,7 @@ TEST_F(AudioChannelTest, AVolumeSetBeforePlayingIsTheOneHeard) {
 
 TEST_F(AudioChannelTest, ADestroyedChannelStopsItsLoop) {
     {
-        AudioChannel music = LoopingChannel("musicAudio", "music_calm");
+        AudioChannel music = LoopingChannel(world_, "musicAudio", "music_calm");
         music.Play();
         EXPECT_EQ(audio_.Loops().size(), 1u);
     }
@@ -77,8 +78,9 @@ TEST_F(AudioChannelTest, ADestroyedChannelStopsItsLoop) {
 // Each screen has its own sound manager with a channel of the same name; the
 // old screen's channel going away must not silence the new screen's music.
 TEST_F(AudioChannelTest, ChannelsOfTheSameNameAreIndependent) {
-    auto oldMusic = std::make_unique<AudioChannel>(LoopingChannel("musicAudio", "music_calm"));
-    AudioChannel newMusic = LoopingChannel("musicAudio", "music_bright");
+    auto oldMusic =
+        std::make_unique<AudioChannel>(LoopingChannel(world_, "musicAudio", "music_calm"));
+    AudioChannel newMusic = LoopingChannel(world_, "musicAudio", "music_bright");
     oldMusic->Play();
     newMusic.Play();
     ASSERT_EQ(audio_.Loops().size(), 2u);
@@ -89,7 +91,7 @@ TEST_F(AudioChannelTest, ChannelsOfTheSameNameAreIndependent) {
 }
 
 TEST_F(AudioChannelTest, ACopyIsASilentChannelWithTheSameSettings) {
-    AudioChannel music = LoopingChannel("musicAudio", "music_calm");
+    AudioChannel music = LoopingChannel(world_, "musicAudio", "music_calm");
     music.SetVolume(0.7f);
     music.Play();
     AudioChannel copy(music);
@@ -102,7 +104,7 @@ TEST_F(AudioChannelTest, ACopyIsASilentChannelWithTheSameSettings) {
 }
 
 TEST_F(AudioChannelTest, AMoveCarriesThePlayingLoopAlong) {
-    AudioChannel music = LoopingChannel("musicAudio", "music_calm");
+    AudioChannel music = LoopingChannel(world_, "musicAudio", "music_calm");
     music.Play();
     AudioChannel moved(std::move(music));
     EXPECT_TRUE(moved.IsPlaying());
@@ -112,8 +114,8 @@ TEST_F(AudioChannelTest, AMoveCarriesThePlayingLoopAlong) {
 }
 
 TEST_F(AudioChannelTest, StopSilencesOnlyItsOwnChannel) {
-    AudioChannel music = LoopingChannel("musicAudio", "music_calm");
-    AudioChannel timer = LoopingChannel("timerOutSource", "timerOut");
+    AudioChannel music = LoopingChannel(world_, "musicAudio", "music_calm");
+    AudioChannel timer = LoopingChannel(world_, "timerOutSource", "timerOut");
     music.Play();
     timer.Play();
     timer.Stop();

@@ -18,20 +18,24 @@ TEST_F(ActiveAudioTest, HeadlessOpensTheSilentBackendQuietly) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(ActiveAudioTest, ChannelsPlayThroughTheWorldsAudioAndASilentFallbackServesAWorldWithout) {
-    EXPECT_EQ(&engine::ActiveAudio(), &audio_);
+TEST_F(ActiveAudioTest, ChannelsPlayThroughTheirWorldsAudioAndASilentFallbackServesAWorldWithout) {
+    EXPECT_EQ(&engine::AudioOf(&world_), &audio_);
     {
         engine::World bare;
-        engine::AudioBackend& fallback = engine::ActiveAudio();
+        engine::AudioBackend& fallback = engine::AudioOf(&bare);
         EXPECT_NE(&fallback, &audio_);
         EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&fallback), nullptr);
         engine::LogCapture log;
-        engine::AudioChannel channel("soundFx");
+        engine::AudioChannel channel("soundFx", &bare);
         channel.PlayOneShot({"pick"}, 1.0f);
-        EXPECT_EQ(&engine::ActiveAudio(), &fallback);
+        EXPECT_EQ(&engine::AudioOf(nullptr), &fallback);
         EXPECT_TRUE(log.Lines().empty()) << "the fallback says so once, the first time";
     }
     EXPECT_TRUE(audio_.Played().empty());
+    // A world that lived and went leaves this one's channels playing through its audio.
+    engine::AudioChannel channel("soundFx", &world_);
+    channel.PlayOneShot({"pick"}, 1.0f);
+    EXPECT_EQ(audio_.Played().size(), 1u);
 }
 
 TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
@@ -41,13 +45,13 @@ TEST_F(ActiveAudioTest, ListenerVolumeIsClampedAndCarriedToANewBackend) {
     };
     for (Case c :
          {Case{0.5f, 0.5f}, Case{2.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{std::nanf(""), 0.0f}}) {
-        engine::SetListenerVolume(c.set);
+        engine::SetListenerVolume(world_, c.set);
         EXPECT_FLOAT_EQ(engine::ListenerVolume(), c.kept) << "set " << c.set;
     }
-    engine::SetListenerVolume(0.5f);
+    engine::SetListenerVolume(world_, 0.5f);
     engine::SilentAudio next;
     engine::HandAudioTo(world_, &next);
-    engine::AudioChannel channel("soundFx");
+    engine::AudioChannel channel("soundFx", &world_);
     channel.PlayOneShot({"pick"}, 1.0f);
     engine::HandAudioTo(world_, &audio_);  // before `next` goes
     ASSERT_EQ(next.Played().size(), 1u);

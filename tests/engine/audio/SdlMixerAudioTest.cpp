@@ -82,8 +82,8 @@ TEST_F(SdlMixerAudioTest, ConvertsClipsToTheDeviceFormat) {
 
 TEST_F(SdlMixerAudioTest, PlaysLoopsAndOneShotsThroughChannels) {
     if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
-    engine::AudioChannel music("musicAudio");
-    engine::AudioChannel fx("soundFx");
+    engine::AudioChannel music("musicAudio", world_.get());
+    engine::AudioChannel fx("soundFx", world_.get());
     music.SetClip({"loop"});
     music.SetLoop(true);
     music.SetVolume(0.7f);
@@ -92,7 +92,7 @@ TEST_F(SdlMixerAudioTest, PlaysLoopsAndOneShotsThroughChannels) {
     fx.PlayOneShot({"tone"}, 0.5f);
     EXPECT_FALSE(fx.IsPlaying()) << "a one-shot is not the channel's own sound";
     music.SetVolume(0.15f);
-    engine::SetListenerVolume(0.5f);
+    engine::SetListenerVolume(*world_, 0.5f);
     EXPECT_TRUE(music.IsPlaying());
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
@@ -102,7 +102,7 @@ TEST_F(SdlMixerAudioTest, PlaysLoopsAndOneShotsThroughChannels) {
 
 TEST_F(SdlMixerAudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
     if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
-    engine::AudioChannel fx("soundFx");
+    engine::AudioChannel fx("soundFx", world_.get());
     fx.PlayOneShot({"nosuch"}, 1.0f);
     fx.PlayOneShot({"nosuch"}, 1.0f);
     fx.SetClip({"nosuch"});
@@ -115,7 +115,7 @@ TEST_F(SdlMixerAudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
 TEST_F(SdlMixerAudioTest, ManyChannelsAtOnceDoNotBreakPlayback) {
     if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
     std::vector<engine::AudioChannel> channels;
-    for (int i = 0; i < 40; ++i) channels.emplace_back("channel" + std::to_string(i));
+    for (int i = 0; i < 40; ++i) channels.emplace_back("channel" + std::to_string(i), world_.get());
     for (auto& c : channels) {
         c.SetClip({"loop"});
         c.SetLoop(true);
@@ -125,7 +125,7 @@ TEST_F(SdlMixerAudioTest, ManyChannelsAtOnceDoNotBreakPlayback) {
     EXPECT_TRUE(channels.front().IsPlaying());
     EXPECT_EQ(log_.Lines().size(), 1u) << "running out of mixer channels is said once";
     channels.clear();
-    engine::AudioChannel late("late");
+    engine::AudioChannel late("late", world_.get());
     late.SetClip({"loop"});
     late.SetLoop(true);
     late.Play();

@@ -16,10 +16,10 @@ void PrintTo(const PlayedSound& p, std::ostream* os) {
 }  // namespace engine
 
 TEST_F(SilentAudioTest, RecordsOneShotsInOrderWithChannelLoudnessAndEffectiveVolume) {
-    AudioChannel soundFx("soundFx");
-    AudioChannel other("other");
+    AudioChannel soundFx("soundFx", &world_);
+    AudioChannel other("other", &world_);
     soundFx.SetVolume(0.5f);
-    engine::SetListenerVolume(0.5f);
+    engine::SetListenerVolume(world_, 0.5f);
     soundFx.PlayOneShot({"pick"}, 0.8f);
     other.PlayOneShot({"wrong"});
     soundFx.PlayOneShot({"pick"}, 0.8f);
@@ -32,7 +32,7 @@ TEST_F(SilentAudioTest, RecordsOneShotsInOrderWithChannelLoudnessAndEffectiveVol
 }
 
 TEST_F(SilentAudioTest, ALoopPlaysUntilStoppedAndOnceOnlySoundsAreOverAtOnce) {
-    AudioChannel music("musicAudio");
+    AudioChannel music("musicAudio", &world_);
     music.SetClip({"music_calm"});
     music.SetLoop(true);
     EXPECT_FALSE(music.IsPlaying());
@@ -55,7 +55,7 @@ TEST_F(SilentAudioTest, ALoopPlaysUntilStoppedAndOnceOnlySoundsAreOverAtOnce) {
 }
 
 TEST_F(SilentAudioTest, PlayingAnotherClipReplacesTheLoopInsteadOfLayeringIt) {
-    AudioChannel music("musicAudio");
+    AudioChannel music("musicAudio", &world_);
     music.SetLoop(true);
     music.SetClip({"music_calm"});
     music.Play();
@@ -66,7 +66,7 @@ TEST_F(SilentAudioTest, PlayingAnotherClipReplacesTheLoopInsteadOfLayeringIt) {
 }
 
 TEST_F(SilentAudioTest, AOneShotPlaysOverALoopWithoutEndingIt) {
-    AudioChannel timer("timerOutSource");
+    AudioChannel timer("timerOutSource", &world_);
     timer.SetClip({"timerOut"});
     timer.SetLoop(true);
     timer.Play();
@@ -77,7 +77,7 @@ TEST_F(SilentAudioTest, AOneShotPlaysOverALoopWithoutEndingIt) {
 }
 
 TEST_F(SilentAudioTest, ChannelAndListenerVolumesApplyToALoopWhilePlaying) {
-    AudioChannel music("musicAudio");
+    AudioChannel music("musicAudio", &world_);
     music.SetClip({"music_calm"});
     music.SetLoop(true);
     music.SetVolume(0.7f);
@@ -85,14 +85,14 @@ TEST_F(SilentAudioTest, ChannelAndListenerVolumesApplyToALoopWhilePlaying) {
     EXPECT_FLOAT_EQ(audio_.Loops()[0].volume, 0.7f);
     music.SetVolume(0.15f);
     EXPECT_FLOAT_EQ(audio_.Loops()[0].volume, 0.15f);
-    engine::SetListenerVolume(0.5f);
+    engine::SetListenerVolume(world_, 0.5f);
     EXPECT_FLOAT_EQ(audio_.Loops()[0].volume, 0.075f);
     EXPECT_EQ(audio_.TakePlayed().size(), 1u) << "a volume change is not a new start";
 }
 
 TEST_F(SilentAudioTest, LoopsAreListedInTheOrderTheyStarted) {
-    AudioChannel first("first");
-    AudioChannel second("second");
+    AudioChannel first("first", &world_);
+    AudioChannel second("second", &world_);
     for (AudioChannel* c : {&second, &first}) {
         c->SetClip({"timerOut"});
         c->SetLoop(true);

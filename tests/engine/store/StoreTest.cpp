@@ -678,17 +678,17 @@ TEST_F(StoreTest, TheFileSyncsEveryCommit) {
     EXPECT_EQ(file->SyncLevel(), 2) << "synchronous=FULL";
 }
 
-TEST(ActiveStore, IsTheWorldsStoreAndOneInMemoryStoreServesAWorldWithout) {
+TEST(StoreOf, IsTheWorldsStoreAndOneInMemoryStoreServesAWorldWithout) {
     auto mine = Store::OpenInMemory();
     engine::World world;
     world.Services().store = mine.get();
-    EXPECT_EQ(&engine::ActiveStore(), mine.get());
+    EXPECT_EQ(&engine::StoreOf(world), mine.get());
     world.Services().store = nullptr;
-    Store& fallback = engine::ActiveStore();
+    Store& fallback = engine::StoreOf(world);
     EXPECT_NE(&fallback, mine.get());
     EXPECT_TRUE(fallback.InMemory());
     LogCapture capture;
-    EXPECT_EQ(&engine::ActiveStore(), &fallback);
+    EXPECT_EQ(&engine::StoreOf(world), &fallback);
     EXPECT_TRUE(capture.Errors().empty()) << "the fallback says so once, the first time";
 }
 

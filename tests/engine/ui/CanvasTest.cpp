@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/Drawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 
@@ -24,7 +26,7 @@ struct CanvasFixture : ::testing::Test {
         return canvas->AddChild(std::move(o));
     }
     void Screen(int w, int h) {
-        world.SetScreenSize(w, h);
+        world.SetWindowSize(w, h);
         world.Step(0.02);
     }
 };
@@ -63,7 +65,7 @@ TEST_F(CanvasFixture, SizeFollowsTheScreen) {
     }
 }
 
-TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
+TEST_F(CanvasFixture, WindowPixelsAndWorldConvertBothWays) {
     struct Case {
         Vec2 window;
         Vec2 areaTopLeft, areaBottomRight;  // the play area, window pixels
@@ -76,10 +78,15 @@ TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
         Vec2 s = c.window;
         Screen(static_cast<int>(s.x), static_cast<int>(s.y));
         SCOPED_TRACE(::testing::Message() << s.x << "x" << s.y);
+        // The window keeps its size; the play area is the part the game lays out in.
+        EXPECT_EQ(world.WindowWidth(), static_cast<int>(s.x));
+        EXPECT_EQ(world.WindowHeight(), static_cast<int>(s.y));
+        EXPECT_EQ(world.PlayAreaWidth(), static_cast<int>(c.areaBottomRight.x - c.areaTopLeft.x));
+        EXPECT_EQ(world.PlayAreaHeight(), static_cast<int>(c.areaBottomRight.y - c.areaTopLeft.y));
         // The play area's corners are the canvas's corners.
         engine::WorldRect r = engine::WorldRectOf(*canvas);
-        Vec2 topLeft = engine::Canvas::ScreenToWorld(world, c.areaTopLeft);
-        Vec2 bottomRight = engine::Canvas::ScreenToWorld(world, c.areaBottomRight);
+        Vec2 topLeft = engine::Canvas::WindowPixelToWorld(world, c.areaTopLeft);
+        Vec2 bottomRight = engine::Canvas::WindowPixelToWorld(world, c.areaBottomRight);
         EXPECT_NEAR(topLeft.x, r.center.x - r.size.x / 2, 1e-4);
         EXPECT_NEAR(topLeft.y, r.center.y + r.size.y / 2, 1e-4)
             << "pixels count down, the world counts up";
@@ -87,10 +94,20 @@ TEST_F(CanvasFixture, ScreenAndWorldConvertBothWays) {
         EXPECT_NEAR(bottomRight.y, r.center.y - r.size.y / 2, 1e-4);
         for (Vec2 p : {Vec2{0, 0}, Vec2{s.x / 2, s.y / 2}, Vec2{13, s.y - 7},
                        Vec2{s.x * 0.3f, s.y * 0.8f}}) {
-            Vec2 back =
-                engine::Canvas::WorldToScreen(world, engine::Canvas::ScreenToWorld(world, p));
+            Vec2 back = engine::Canvas::WorldToWindowPixel(
+                world, engine::Canvas::WindowPixelToWorld(world, p));
             EXPECT_NEAR(back.x, p.x, 1e-3);
             EXPECT_NEAR(back.y, p.y, 1e-3);
+        }
+        // What is drawn lands where a tap on it comes back from.
+        engine::DrawList list;
+        engine::BuildDrawList(world, list);
+        const engine::Viewport drawn = engine::Viewport::For(list.worldWidth, list.area);
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-5.4f, 3}, Vec2{2.5f, -7.25f}}) {
+            const Vec2 pixel = drawn.ToPixels(p);
+            const Vec2 tapped = engine::Canvas::WindowPixelToWorld(world, pixel);
+            EXPECT_NEAR(tapped.x, p.x, 1e-4);
+            EXPECT_NEAR(tapped.y, p.y, 1e-4);
         }
     }
 }

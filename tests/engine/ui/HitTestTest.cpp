@@ -91,13 +91,13 @@ TEST_F(HitFixture, TapAtPixelClicksTheButtonThere) {
     EXPECT_EQ(backProbe->pings, 1);
 
     // The same taps on a smaller screen of the same shape.
-    world.SetScreenSize(540, 960);
+    world.SetWindowSize(540, 960);
     world.Step(0.02);
     EXPECT_TRUE(engine::TapAtPixel(world, {270 + 75, 480 - 75}));
     EXPECT_EQ(backProbe->pings, 2);
 
     // A landscape window: the play area is 810 wide, centred, and taps go through it.
-    world.SetScreenSize(1920, 1080);
+    world.SetWindowSize(1920, 1080);
     world.Step(0.02);
     EXPECT_TRUE(engine::TapAtPixel(world, {960, 540}));
     EXPECT_EQ(frontProbe->pings, 2);

@@ -74,8 +74,8 @@ TEST(BoardGeometry, RatioTableAdaptsCellsColumnsAndPopUp) {
                       std::to_string(c.rows) + ", \"columnItem\": " + std::to_string(c.columns))),
                   "");
         HandleGameplay& board = w.Board();
-        float ratio = static_cast<float>(w.World().ScreenHeight()) /
-                      static_cast<float>(w.World().ScreenWidth());
+        float ratio = static_cast<float>(w.World().PlayAreaHeight()) /
+                      static_cast<float>(w.World().PlayAreaWidth());
         EXPECT_TRUE(w.Log().Contains("Aspect Ratio:" + FormatFloat(ratio)));
         EXPECT_EQ(LoggedLabel(w.Log()), c.label);
         engine::Object* popUp = w.World().Find("Canvas/PopUp");

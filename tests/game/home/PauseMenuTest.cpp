@@ -64,7 +64,7 @@ TEST_F(PauseMenuTest, TheGroupsHeightFollowsTheAspectRatioTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         NewWorld();
-        World().SetScreenSize(c.width, c.height);
+        World().SetWindowSize(c.width, c.height);
         PauseMenu* menu = AddPausePanel();
         engine::LogCapture log;
         panel_->SetActive(true);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/World.h"
+#include "engine/store/Store.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
 #include "tests/fixtures/TestGame.h"
@@ -35,11 +37,12 @@ TEST_F(GlobalValueTest, EveryKeyIsTheModeNameDirectlyFollowedByItsSuffix) {
         int value;
     };
     const Case cases[] = {
-        {[&] { GlobalValue::Reach(name, 4); }, "Arcade TimeChallengeReach", 4},
-        {[&] { GlobalValue::CurrentScore(name, 120); }, "Arcade TimeChallengeCurrentScore", 120},
-        {[&] { GlobalValue::HighScore(name, 300); }, "Arcade TimeChallengeHighScore", 300},
-        {[&] { GlobalValue::HINT(name, 7); }, "Arcade TimeChallengeHINT", 7},
-        {[&] { GlobalValue::SWAP(name, -2); }, "Arcade TimeChallengeSWAP", -2},
+        {[&] { GlobalValue::Reach(Store(), name, 4); }, "Arcade TimeChallengeReach", 4},
+        {[&] { GlobalValue::CurrentScore(Store(), name, 120); }, "Arcade TimeChallengeCurrentScore",
+         120},
+        {[&] { GlobalValue::HighScore(Store(), name, 300); }, "Arcade TimeChallengeHighScore", 300},
+        {[&] { GlobalValue::HINT(Store(), name, 7); }, "Arcade TimeChallengeHINT", 7},
+        {[&] { GlobalValue::SWAP(Store(), name, -2); }, "Arcade TimeChallengeSWAP", -2},
     };
     for (const Case& c : cases) {
         Store().DeleteAll();
@@ -48,35 +51,46 @@ TEST_F(GlobalValueTest, EveryKeyIsTheModeNameDirectlyFollowedByItsSuffix) {
     }
     game_->GameMode = name;
     Store().DeleteAll();
-    GlobalValue::isWatchVideoAds(true);
+    GlobalValue::isWatchVideoAds(Store(), true);
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Arcade TimeChallengeisWatchVideoAds", 1}}));
 }
 
+// A world that comes and goes beside the game's (a second session, a tool's scratch world)
+// leaves the game writing to its own store, not to one in memory.
+TEST_F(GlobalValueTest, AnotherWorldComingAndGoingLeavesTheGameItsOwnStore) {
+    { engine::World other; }
+    game_->HintLeft = 4;
+    game_->SwapLeft = 2;
+    game_->Home();
+    EXPECT_EQ(Store().GetInt("Classic EasyHINT", -1), 4);
+    EXPECT_EQ(Store().GetInt("Classic EasySWAP", -1), 2);
+}
+
 TEST_F(GlobalValueTest, ReadsComeBackFromTheirOwnKeysOnly) {
-    GlobalValue::Reach("Classic Hard", 5);
-    GlobalValue::CurrentScore("Classic Hard", 50);
-    GlobalValue::HighScore("Classic Hard", 80);
-    GlobalValue::HINT("Classic Hard", 3);
-    GlobalValue::SWAP("Classic Hard", 2);
-    EXPECT_EQ(GlobalValue::Reach("Classic Hard"), 5);
-    EXPECT_EQ(GlobalValue::CurrentScore("Classic Hard"), 50);
-    EXPECT_EQ(GlobalValue::HighScore("Classic Hard"), 80);
-    EXPECT_EQ(GlobalValue::HINT("Classic Hard"), 3);
-    EXPECT_EQ(GlobalValue::SWAP("Classic Hard"), 2);
+    GlobalValue::Reach(Store(), "Classic Hard", 5);
+    GlobalValue::CurrentScore(Store(), "Classic Hard", 50);
+    GlobalValue::HighScore(Store(), "Classic Hard", 80);
+    GlobalValue::HINT(Store(), "Classic Hard", 3);
+    GlobalValue::SWAP(Store(), "Classic Hard", 2);
+    EXPECT_EQ(GlobalValue::Reach(Store(), "Classic Hard"), 5);
+    EXPECT_EQ(GlobalValue::CurrentScore(Store(), "Classic Hard"), 50);
+    EXPECT_EQ(GlobalValue::HighScore(Store(), "Classic Hard"), 80);
+    EXPECT_EQ(GlobalValue::HINT(Store(), "Classic Hard"), 3);
+    EXPECT_EQ(GlobalValue::SWAP(Store(), "Classic Hard"), 2);
     // Case matters and two names never share a key.
-    EXPECT_EQ(GlobalValue::Reach("classic hard"), 1);
-    EXPECT_EQ(GlobalValue::HighScore("Classic Easy"), 0);
+    EXPECT_EQ(GlobalValue::Reach(Store(), "classic hard"), 1);
+    EXPECT_EQ(GlobalValue::HighScore(Store(), "Classic Easy"), 0);
 }
 
 TEST_F(GlobalValueTest, ReachingLevelOneClearsTheVideoFlagOfTheGameInProgress) {
-    GlobalValue::isWatchVideoAds(true);
-    ASSERT_TRUE(GlobalValue::isWatchVideoAds());
+    GlobalValue::isWatchVideoAds(Store(), true);
+    ASSERT_TRUE(GlobalValue::isWatchVideoAds(Store()));
 
-    GlobalValue::Reach("Arcade Explosion", 2);
-    EXPECT_TRUE(GlobalValue::isWatchVideoAds()) << "only level 1 touches the flag";
+    GlobalValue::Reach(Store(), "Arcade Explosion", 2);
+    EXPECT_TRUE(GlobalValue::isWatchVideoAds(Store())) << "only level 1 touches the flag";
 
-    GlobalValue::Reach("Arcade Explosion", 1);
-    EXPECT_FALSE(GlobalValue::isWatchVideoAds());
+    GlobalValue::Reach(Store(), "Arcade Explosion", 1);
+    EXPECT_FALSE(GlobalValue::isWatchVideoAds(Store()));
     // The flag's key comes from GameManager.GameMode, never from the argument.
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Arcade ExplosionReach", 1},
                                                     {"Classic EasyisWatchVideoAds", 0}}));
@@ -84,14 +98,14 @@ TEST_F(GlobalValueTest, ReachingLevelOneClearsTheVideoFlagOfTheGameInProgress) {
 
 TEST_F(GlobalValueTest, ResetModeGoesBackToLevelOneWithNoScoreAndKeepsTheRest) {
     const std::string name = "Classic Medium";
-    GlobalValue::Reach(name, 9);
-    GlobalValue::CurrentScore(name, 400);
-    GlobalValue::HighScore(name, 650);
-    GlobalValue::HINT(name, 4);
-    GlobalValue::SWAP(name, 6);
-    GlobalValue::isWatchVideoAds(true);
+    GlobalValue::Reach(Store(), name, 9);
+    GlobalValue::CurrentScore(Store(), name, 400);
+    GlobalValue::HighScore(Store(), name, 650);
+    GlobalValue::HINT(Store(), name, 4);
+    GlobalValue::SWAP(Store(), name, 6);
+    GlobalValue::isWatchVideoAds(Store(), true);
 
-    GlobalValue::ResetMode(name);
+    GlobalValue::ResetMode(Store(), name);
 
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"Classic MediumReach", 1},
                                                     {"Classic MediumCurrentScore", 0},
@@ -103,56 +117,56 @@ TEST_F(GlobalValueTest, ResetModeGoesBackToLevelOneWithNoScoreAndKeepsTheRest) {
 
 TEST_F(GlobalValueTest, AClearedStoreReadsTheDefaults) {
     const std::string name = "Arcade NoMistake";
-    GlobalValue::Reach(name, 3);
-    GlobalValue::CurrentScore(name, 10);
-    GlobalValue::HighScore(name, 20);
-    GlobalValue::HINT(name, 1);
-    GlobalValue::SWAP(name, 1);
+    GlobalValue::Reach(Store(), name, 3);
+    GlobalValue::CurrentScore(Store(), name, 10);
+    GlobalValue::HighScore(Store(), name, 20);
+    GlobalValue::HINT(Store(), name, 1);
+    GlobalValue::SWAP(Store(), name, 1);
     game_->GameMode = name;
-    GlobalValue::isWatchVideoAds(true);
+    GlobalValue::isWatchVideoAds(Store(), true);
 
-    GlobalValue::DeleteAll();
+    GlobalValue::DeleteAll(Store());
 
     EXPECT_TRUE(Store().All().empty());
-    EXPECT_EQ(GlobalValue::Reach(name), 1);
-    EXPECT_EQ(GlobalValue::CurrentScore(name), 0);
-    EXPECT_EQ(GlobalValue::HighScore(name), 0);
-    EXPECT_EQ(GlobalValue::HINT(name), 0);
-    EXPECT_EQ(GlobalValue::SWAP(name), 0);
-    EXPECT_FALSE(GlobalValue::isWatchVideoAds());
+    EXPECT_EQ(GlobalValue::Reach(Store(), name), 1);
+    EXPECT_EQ(GlobalValue::CurrentScore(Store(), name), 0);
+    EXPECT_EQ(GlobalValue::HighScore(Store(), name), 0);
+    EXPECT_EQ(GlobalValue::HINT(Store(), name), 0);
+    EXPECT_EQ(GlobalValue::SWAP(Store(), name), 0);
+    EXPECT_FALSE(GlobalValue::isWatchVideoAds(Store()));
 }
 
 TEST_F(GlobalValueTest, WritersStoreWhatTheyAreGivenUnchecked) {
-    GlobalValue::Reach("Classic Easy", 0);
-    GlobalValue::Reach("Classic Medium", -3);
-    GlobalValue::HighScore("Classic Hard", INT32_MAX);
-    EXPECT_EQ(GlobalValue::Reach("Classic Easy"), 0);
-    EXPECT_EQ(GlobalValue::Reach("Classic Medium"), -3);
-    EXPECT_EQ(GlobalValue::HighScore("Classic Hard"), INT32_MAX);
+    GlobalValue::Reach(Store(), "Classic Easy", 0);
+    GlobalValue::Reach(Store(), "Classic Medium", -3);
+    GlobalValue::HighScore(Store(), "Classic Hard", INT32_MAX);
+    EXPECT_EQ(GlobalValue::Reach(Store(), "Classic Easy"), 0);
+    EXPECT_EQ(GlobalValue::Reach(Store(), "Classic Medium"), -3);
+    EXPECT_EQ(GlobalValue::HighScore(Store(), "Classic Hard"), INT32_MAX);
 }
 
 // The switches are kept as the player leaves them and come back in a new session;
 // a store without them starts with both on.
 TEST_F(GlobalValueTest, TheSoundSwitchesAreKeptAcrossSessions) {
-    GlobalValue::LoadSwitches();
+    GlobalValue::LoadSwitches(Store());
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_TRUE(GlobalValue::isSound);
-    GlobalValue::TurnMusic();
+    GlobalValue::TurnMusic(Store());
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"isMusic", 0}}));
-    GlobalValue::TurnSound();
-    GlobalValue::TurnSound();
-    GlobalValue::TurnSound();
+    GlobalValue::TurnSound(Store());
+    GlobalValue::TurnSound(Store());
+    GlobalValue::TurnSound(Store());
     EXPECT_EQ(Stored(), (std::map<std::string, int>{{"isMusic", 0}, {"isSound", 0}}));
 
     GlobalValue::ResetSession();  // a new run of the game on the same store
     ASSERT_TRUE(GlobalValue::isMusic);
-    GlobalValue::LoadSwitches();
+    GlobalValue::LoadSwitches(Store());
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_FALSE(GlobalValue::isSound);
-    GlobalValue::TurnMusic();
+    GlobalValue::TurnMusic(Store());
     GlobalValue::ResetSession();
-    GlobalValue::LoadSwitches();
+    GlobalValue::LoadSwitches(Store());
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_FALSE(GlobalValue::isSound);
 }
