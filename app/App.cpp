@@ -15,6 +15,7 @@
 #include "app/StateDump.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Display.h"
 
 namespace onet {
@@ -100,7 +101,7 @@ int RunAutoplay(const Options& options) {
 // mode name, apart by tabs. Scripts and tools read the sets from here.
 int ListSets(const Options& options) {
     const std::string assets =
-        options.assetsDir.empty() ? FindAssets(ProgramDir()) : options.assetsDir;
+        options.assetsDir.empty() ? FindAssets(engine::ProgramDir()) : options.assetsDir;
     std::string lines;
     for (const ModeSet& set : ModeSets()) {
         std::string error;

@@ -42,9 +42,10 @@ Autoplay::Autoplay(GameSession& session, const ModeSet& set, const AutoplayOptio
         std::string error;
         const std::optional<LevelSetFile> file = ReadLevelSetFile(session.AssetsDir(), set, error);
         if (!file) engine::LogError("autoplay: " + error + "; no allowance of hints and swaps");
-        GlobalValue::Reach(set.storeName, options.firstLevel);
-        GlobalValue::HINT(set.storeName, file ? file->hint : 0);
-        GlobalValue::SWAP(set.storeName, file ? file->swap : 0);
+        engine::Store& store = session.Store();
+        GlobalValue::Reach(store, set.storeName, options.firstLevel);
+        GlobalValue::HINT(store, set.storeName, file ? file->hint : 0);
+        GlobalValue::SWAP(store, set.storeName, file ? file->swap : 0);
     }
 }
 

@@ -22,11 +22,11 @@ TEST(ScreenWatch, ReportsEveryNewSizeOnceWhicheverSideChanged) {
         {1080, 1920, false},
     };
     World world;
-    world.SetScreenSize(1080, 1920);
+    world.SetWindowSize(1080, 1920);
     ScreenWatch watch;
     watch.Seen(world);
     for (const Step& s : steps) {
-        world.SetScreenSize(s.w, s.h);
+        world.SetWindowSize(s.w, s.h);
         EXPECT_EQ(watch.Changed(world), s.changed) << s.w << "x" << s.h;
     }
 }
