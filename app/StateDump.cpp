@@ -10,6 +10,7 @@
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/board/HandleGameplay.h"
@@ -136,6 +137,9 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
         if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
     state["labels"] = labels;
     state["buttons"] = DumpButtons(world);
+    engine::Button* focused = engine::FocusedButton(world);
+    state["focus"] = {{"button", focused ? Json(focused->GetObject()->Path()) : Json(nullptr)},
+                      {"shown", world.Focus().shown}};
     state["sounds"] = DumpSounds(session);
     state["ads"] = DumpAds(session.Ads());
     state["log"] = log.TakeLines();

@@ -8,8 +8,8 @@
 #include "engine/gfx/Drawable.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
-#include "game/control/GameManager.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -18,16 +18,6 @@
 #endif
 
 namespace onet {
-namespace {
-
-// The pause key does what the pause button does; Escape too, as phones have a back key.
-void HandleKey(const std::string& key) {
-    if ((key == "Escape" || key == "P" || key == "Space") && GameManager::Instance &&
-        GameManager::Instance->State != GameState::Menu)
-        GameManager::Instance->Pause();
-}
-
-}  // namespace
 
 WindowLoop::WindowLoop(GameSession& session, engine::Window& window)
     : session_(session),
@@ -45,7 +35,7 @@ bool WindowLoop::RunFrame() {
         if (e.kind == engine::InputEvent::Tap)
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
-            HandleKey(e.key);
+            engine::PressKey(world, e.key);
     }
     double dt = start - lastFrame_;
     lastFrame_ = start;
