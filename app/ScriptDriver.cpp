@@ -251,7 +251,12 @@ Json ScriptDriver::Screenshot(const Json& c) {
     std::string error;
     auto path = args::Text(c, "path", error);
     if (!path) return Fail(error);
-    if (!SaveScreenshot(session_, *path, error)) return Fail(error);
+    bool grey = false;
+    if (c.contains("grey")) {
+        if (!c["grey"].is_boolean()) return Fail("\"grey\" must be true or false");
+        grey = c["grey"].get<bool>();
+    }
+    if (!SaveScreenshot(session_, *path, error, grey)) return Fail(error);
     return {{"ok", true}, {"path", *path}};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/Greyscale.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -147,7 +148,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     return state;
 }
 
-bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error, bool grey) {
     error = ScreenshotPathProblem(path);
     if (!error.empty()) return false;
     engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
@@ -155,6 +156,7 @@ bool SaveScreenshot(GameSession& session, const std::string& path, std::string& 
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
     canvas->Draw(list);
+    if (grey) engine::MakeGreyscale(canvas->Surface());
     return canvas->SavePng(path, error);
 }
 
