@@ -120,7 +120,11 @@ void SetFocus(World& world, Object* object) {
 void HideFocus(World& world, Object* tapped) {
     KeyFocus& focus = world.Focus();
     focus.shown = false;
-    if (tapped) focus.object = tapped;
+    if (tapped) {
+        focus.object = tapped;
+        focus.lastPoint = CentreOf(*tapped);
+        focus.hasPoint = true;
+    }
 }
 
 Object* NearestInDirection(Vec2 from, Vec2 dir, const std::vector<Object*>& objects,

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
+#include "engine/ui/HitTest.h"
 #include "game/board/HandleGameplay.h"
 #include "game/tiles/OnetItem.h"
 
@@ -16,12 +17,15 @@ namespace {
 // to its row or column while a tile lies ahead there.
 constexpr float kAcrossWeight = 8;
 
-std::vector<engine::Object*> TilesInPlay(const HandleGameplay& board) {
+// The tiles in play that a tap could reach now: none under an advert.
+std::vector<engine::Object*> TilesInPlay(const engine::World& world, const HandleGameplay& board) {
     std::vector<engine::Object*> out;
     for (OnetItem* tile : board.onetItems) {
         engine::Object* o = tile->GetObject();
         auto* button = o->GetComponent<engine::Button>();
-        if (tile->IsActiveAndEnabled() && button && button->IsActiveAndEnabled()) out.push_back(o);
+        if (tile->IsActiveAndEnabled() && button && button->IsActiveAndEnabled() &&
+            engine::ButtonAt(world, tile->Centre()) == button)
+            out.push_back(o);
     }
     return out;
 }
@@ -47,10 +51,14 @@ engine::Object* FirstTile(const std::vector<engine::Object*>& tiles, float pitch
 
 }  // namespace
 
+bool BoardReachable(const engine::World& world, const HandleGameplay& board) {
+    return !TilesInPlay(world, board).empty();
+}
+
 bool MoveBoardCursor(engine::World& world, const HandleGameplay& board, engine::KeyAction action) {
     using engine::KeyAction;
     if (action < KeyAction::Up || action > KeyAction::Press) return false;
-    std::vector<engine::Object*> tiles = TilesInPlay(board);
+    std::vector<engine::Object*> tiles = TilesInPlay(world, board);
     if (tiles.empty()) return false;
     engine::KeyFocus& focus = world.Focus();
     engine::Object* at = focus.object.Get();

@@ -18,5 +18,7 @@ class HandleGameplay;
 // Enter with the cursor on a tile is left to the focus, which presses it. True when
 // the key was used here.
 bool MoveBoardCursor(engine::World& world, const HandleGameplay& board, engine::KeyAction action);
+// Whether a tap could reach a tile in play: false under a panel or an advert.
+bool BoardReachable(const engine::World& world, const HandleGameplay& board);
 
 }  // namespace onet
