@@ -1,5 +1,6 @@
 #include "engine/ui/Focus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -52,8 +53,8 @@ void MoveFocus(World& world, KeyAction action) {
         SetFocus(world, buttons[(i + 1) % buttons.size()]->GetObject());
         return;
     }
-    Vec2 from = CentreOf(*focused->GetObject());
-    if (Object* next = NearestInDirection(from, DirectionOf(action), ObjectsOf(buttons), 2))
+    WorldRect from = WorldRectOf(*focused->GetObject(), false);
+    if (Object* next = NearestInDirection(from, DirectionOf(action), ObjectsOf(buttons), 2, true))
         SetFocus(world, next);
 }
 
@@ -127,17 +128,24 @@ void HideFocus(World& world, Object* tapped) {
     }
 }
 
-Object* NearestInDirection(Vec2 from, Vec2 dir, const std::vector<Object*>& objects,
-                           float acrossWeight) {
+Object* NearestInDirection(const WorldRect& from, Vec2 dir, const std::vector<Object*>& objects,
+                           float acrossWeight, bool acrossFromEdges) {
     Object* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
+    const Vec2 side{std::fabs(dir.y), std::fabs(dir.x)};
     for (Object* o : objects) {
-        Vec2 c = CentreOf(*o);
-        float dx = c.x - from.x, dy = c.y - from.y;
+        WorldRect r = WorldRectOf(*o, false);
+        float dx = r.center.x - from.center.x, dy = r.center.y - from.center.y;
         float along = dx * dir.x + dy * dir.y;
-        float across = std::fabs(dx * dir.y - dy * dir.x);
         // Centres a hair apart count as level with each other, not ahead.
         if (along <= 1e-3f) continue;
+        float across = std::fabs(dx * side.x + dy * side.y);
+        if (acrossFromEdges) {
+            float halves = (from.size.x * side.x + from.size.y * side.y + r.size.x * side.x +
+                            r.size.y * side.y) /
+                           2;
+            across = std::max(0.0f, across - halves);
+        }
         float cost = along + acrossWeight * across;
         if (cost < bestCost) bestCost = cost, best = o;
     }

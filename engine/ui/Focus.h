@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/platform/KeyAction.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
@@ -42,11 +43,12 @@ void SetFocus(World& world, Object* object);
 void HideFocus(World& world, Object* tapped);
 // The world direction of an arrow (y up); right for anything else.
 Vec2 DirectionOf(KeyAction arrow);
-// Of the objects, the one nearest to `from` in direction `dir` (a unit vector); a step
-// across the direction counts `acrossWeight` times a step along it. Null when none lies
-// ahead.
-Object* NearestInDirection(Vec2 from, Vec2 dir, const std::vector<Object*>& objects,
-                           float acrossWeight);
+// Of the objects, the one nearest to `from` in direction `dir` (a unit vector), by centres;
+// a step across the direction counts `acrossWeight` times a step along it. Across is
+// measured between the rectangles' edges (`acrossFromEdges`: buttons side by side are in
+// line however wide) or between centres (cells of a grid). Null when none lies ahead.
+Object* NearestInDirection(const WorldRect& from, Vec2 dir, const std::vector<Object*>& objects,
+                           float acrossWeight, bool acrossFromEdges);
 // A key press from the window, the page or the driver: screens first, then the focus.
 // Arrows move it to the nearest reachable button that way, Tab to the next one, Enter
 // presses it, Escape presses the back button of what is on top. True when something

@@ -76,7 +76,8 @@ bool MoveBoardCursor(engine::World& world, const HandleGameplay& board, engine::
     if (action == KeyAction::Next && on != tiles.end())
         next = ++on == tiles.end() ? tiles.front() : *on;
     else if (action != KeyAction::Next && action != KeyAction::Press)
-        next = engine::NearestInDirection(from, engine::DirectionOf(action), tiles, kAcrossWeight);
+        next = engine::NearestInDirection({from, {0, 0}}, engine::DirectionOf(action), tiles,
+                                          kAcrossWeight, false);
     if (!next && on == tiles.end()) next = NearestTo(from, tiles);
     if (next) engine::SetFocus(world, next);
     return true;

@@ -32,15 +32,18 @@ Paths TabRound(TestGame& g) {
     return seen;
 }
 
-// Tabs to the button and presses Enter; false when Tab never gets there.
-bool PressWithKeys(TestGame& g, const std::string& path) {
-    for (int i = 0; i < 40; ++i) {
-        if (Key(g, "Tab")["focus"] == path) {
-            Key(g, "Return");
-            return true;
-        }
-    }
+// Tabs to the button; false when Tab never gets there.
+bool TabTo(TestGame& g, const std::string& path) {
+    for (int i = 0; i < 40; ++i)
+        if (Key(g, "Tab")["focus"] == path) return true;
     return false;
+}
+
+// Tabs to the button and presses Enter.
+bool PressWithKeys(TestGame& g, const std::string& path) {
+    if (!TabTo(g, path)) return false;
+    Key(g, "Return");
+    return true;
 }
 
 const std::string kHome = "Canvas/UI/";
@@ -58,6 +61,14 @@ TEST(KeysOnly, HomeScreenAndItsModePanels) {
               (Paths{kHome + "TopBar/MusicButton", kHome + "TopBar/SoundButton",
                      kHome + "ClassicButton", kHome + "ArcadeButton", kHome + "Links/RateButton",
                      kHome + "Links/FacebookButton", kHome + "Links/TwitterButton"}));
+    // Arrows go to the button that lies that way, the wide ones below the small ones too.
+    ASSERT_TRUE(TabTo(g, kHome + "TopBar/MusicButton"));
+    for (auto [key, to] : {std::pair{"Down", "ClassicButton"},
+                           {"Down", "ArcadeButton"},
+                           {"Down", "Links/RateButton"},
+                           {"Right", "Links/FacebookButton"},
+                           {"Up", "ArcadeButton"}})
+        EXPECT_EQ(Key(g, key)["focus"], kHome + to) << key << " to " << to;
     for (bool on : {false, true}) {
         ASSERT_TRUE(PressWithKeys(g, kHome + "TopBar/MusicButton"));
         EXPECT_EQ(GlobalValue::isMusic, on);
