@@ -11,8 +11,8 @@ KeyAction ActionOfKey(const std::string& key) {
     if (key == "Right") return KeyAction::Right;
     if (key == "Tab") return KeyAction::Next;
     if (key == "Return" || key == "Keypad Enter" || key == "Space") return KeyAction::Press;
-    // A phone's back key arrives as "AC Back".
-    if (key == "Escape" || key == "AC Back") return KeyAction::Back;
+    // A phone's back key arrives as "AC Back"; Backspace is the back key of TV remotes.
+    if (key == "Escape" || key == "AC Back" || key == "Backspace") return KeyAction::Back;
     if (key == "P") return KeyAction::Pause;
     return KeyAction::None;
 }
