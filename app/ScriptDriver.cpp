@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
@@ -29,6 +30,7 @@ ScriptDriver::ScriptDriver(GameSession& session) : session_(session) {
     commands_["tap"] = bind(&ScriptDriver::Tap);
     commands_["click"] = bind(&ScriptDriver::Click);
     commands_["press"] = bind(&ScriptDriver::Press);
+    commands_["key"] = bind(&ScriptDriver::Key);
     commands_["load"] = bind(&ScriptDriver::Load);
     commands_["layout"] = bind(&ScriptDriver::Layout);
     commands_["state"] = bind(&ScriptDriver::State);
@@ -121,8 +123,7 @@ Json ScriptDriver::Tap(const Json& c) {
         return Fail("no tile at row " + std::to_string(*row) + ", col " + std::to_string(*col));
     engine::World& world = session_.World();
     // A touch on the tile's centre: whatever is on top there takes it, as on the screen.
-    engine::Button* button = engine::ButtonAt(world, nearest->Centre());
-    if (button) button->Click();
+    engine::Button* button = engine::TapAt(world, nearest->Centre());
     return {{"ok", true},
             {"tile", nearest->index},
             {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
@@ -136,9 +137,7 @@ Json ScriptDriver::Click(const Json& c) {
     auto y = args::Number(c, "y", 0, world.WindowHeight(), error);
     if (!y) return Fail(error);
     engine::Button* button =
-        engine::ButtonAt(world, engine::Canvas::WindowPixelToWorld(
-                                    world, {static_cast<float>(*x), static_cast<float>(*y)}));
-    if (button) button->Click();
+        engine::TapAtPixel(world, {static_cast<float>(*x), static_cast<float>(*y)});
     return {{"ok", true}, {"button", button ? Json(PathOf(button)) : Json(nullptr)}};
 }
 
@@ -175,6 +174,19 @@ Json ScriptDriver::Press(const Json& c) {
     if (!button->interactable) return Fail("the button \"" + path + "\" is not interactable");
     button->Click();
     return {{"ok", true}, {"button", target->Path()}};
+}
+
+// The same way as a key of the window, the page or a gamepad.
+Json ScriptDriver::Key(const Json& c) {
+    std::string error;
+    auto key = args::Text(c, "key", error);
+    if (!key) return Fail(error);
+    if (!engine::IsKnownKey(*key)) return Fail("unknown key \"" + *key + "\"");
+    engine::World& world = session_.World();
+    bool taken = engine::PressKey(world, *key);
+    engine::Button* focused = engine::FocusedButton(world);
+    return {
+        {"ok", true}, {"taken", taken}, {"focus", focused ? Json(PathOf(focused)) : Json(nullptr)}};
 }
 
 Json ScriptDriver::Load(const Json& c) {
@@ -239,7 +251,12 @@ Json ScriptDriver::Screenshot(const Json& c) {
     std::string error;
     auto path = args::Text(c, "path", error);
     if (!path) return Fail(error);
-    if (!SaveScreenshot(session_, *path, error)) return Fail(error);
+    bool grey = false;
+    if (c.contains("grey")) {
+        if (!c["grey"].is_boolean()) return Fail("\"grey\" must be true or false");
+        grey = c["grey"].get<bool>();
+    }
+    if (!SaveScreenshot(session_, *path, error, grey)) return Fail(error);
     return {{"ok", true}, {"path", *path}};
 }
 

@@ -36,6 +36,7 @@ private:
     Json Tap(const Json& c);
     Json Click(const Json& c);
     Json Press(const Json& c);
+    Json Key(const Json& c);
     Json Load(const Json& c);
     Json Layout(const Json& c);
     Json State(const Json& c);

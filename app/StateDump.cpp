@@ -7,9 +7,11 @@
 #include "engine/audio/SilentAudio.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/Drawable.h"
+#include "engine/gfx/Greyscale.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/board/HandleGameplay.h"
@@ -149,6 +151,9 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
         if (t->IsEnabled()) labels[t->GetObject()->Path()] = t->text;
     state["labels"] = labels;
     state["buttons"] = DumpButtons(world);
+    engine::Button* focused = engine::FocusedButton(world);
+    state["focus"] = {{"button", focused ? Json(focused->GetObject()->Path()) : Json(nullptr)},
+                      {"shown", world.Focus().shown}};
     state["sounds"] = DumpSounds(session);
     state["ads"] = DumpAds(session.Ads());
     state["ads"]["bannerRect"] = BannerRect(world);
@@ -157,7 +162,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     return state;
 }
 
-bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error) {
+bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error, bool grey) {
     error = ScreenshotPathProblem(path);
     if (!error.empty()) return false;
     engine::SoftwareCanvas* canvas = session.ScreenshotCanvas(error);
@@ -165,6 +170,7 @@ bool SaveScreenshot(GameSession& session, const std::string& path, std::string& 
     engine::DrawList list;
     engine::BuildDrawList(session.World(), list);
     canvas->Draw(list);
+    if (grey) engine::MakeGreyscale(canvas->Surface());
     return canvas->SavePng(path, error);
 }
 

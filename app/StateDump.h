@@ -12,6 +12,8 @@ class GameSession;
 
 nlohmann::json DumpState(GameSession& session, engine::LogCapture& log);
 // Renders the current frame into a PNG file.
-bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error);
+// `grey`: every pixel its luminance, to see what a player who tells no colours apart sees.
+bool SaveScreenshot(GameSession& session, const std::string& path, std::string& error,
+                    bool grey = false);
 
 }  // namespace onet

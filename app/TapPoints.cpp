@@ -16,7 +16,7 @@ engine::Vec2 ObjectPixel(const engine::World& world, const engine::Object& objec
 }
 
 bool TouchAt(engine::World& world, engine::Vec2 pixel) {
-    return engine::TapAtPixel(world, pixel);
+    return engine::TapAtPixel(world, pixel) != nullptr;
 }
 
 }  // namespace onet

@@ -9,6 +9,7 @@
 #include "engine/gfx/PixelSnap.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/HitTest.h"
 #include "game/control/GameManager.h"
 
@@ -20,13 +21,6 @@
 
 namespace onet {
 namespace {
-
-// The pause key does what the pause button does; Escape too, as phones have a back key.
-void HandleKey(const std::string& key) {
-    if ((key == "Escape" || key == "P" || key == "Space") && GameManager::Instance &&
-        GameManager::Instance->State != GameState::Menu)
-        GameManager::Instance->Pause();
-}
 
 // Coming back to a level in play, the player finds it paused, as it was left.
 void HandleLeave() {
@@ -52,7 +46,7 @@ bool WindowLoop::RunFrame() {
         if (e.kind == engine::InputEvent::Tap)
             engine::TapAtPixel(world, {static_cast<float>(e.x), static_cast<float>(e.y)});
         else if (e.kind == engine::InputEvent::Key)
-            HandleKey(e.key);
+            engine::PressKey(world, e.key);
         else if (e.kind == engine::InputEvent::Leave)
             HandleLeave();
     }

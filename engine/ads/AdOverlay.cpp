@@ -89,7 +89,10 @@ void BuildCard(Object& root, AdOverlay& overlay) {
                               Color{}, true);
     Object* dismiss = Child(*frame, "Dismiss", Place({0.5f, 0.09f}, {380, 120}));
     AddImage(*dismiss, "ui:button", kButton, true);
-    dismiss->AddComponent<Button>()->AddListener(&root, "Dismiss");
+    auto* close = dismiss->AddComponent<Button>();
+    close->AddListener(&root, "Dismiss");
+    close->back = true;  // Escape, a gamepad's B or a phone's back key closes the advert
+
     overlay.dismissLabel =
         AddText(*Child(*dismiss, "Label", Filling()), "CLOSE", 44, Color{}, true);
     card->SetActive(false);

@@ -18,6 +18,7 @@ namespace engine {
 
 class AudioBackend;
 struct ColliderSet;
+struct KeyFocus;
 class MobileAds;
 class Store;
 class VideoAds;
@@ -44,6 +45,8 @@ public:
 
     // The colliders this world's ray queries see, kept by engine/physics; made on first use.
     ColliderSet& Colliders() const;
+    // Which button the keys are on, kept by engine/ui; made on first use.
+    KeyFocus& Focus() const;
 
     // The services handed to this world; each one's own header says what serves without it.
     WorldServices& Services() { return services_; }
@@ -177,6 +180,10 @@ private:
         void operator()(ColliderSet* set) const;
     };
     mutable std::unique_ptr<ColliderSet, ColliderSetDeleter> colliders_;
+    struct KeyFocusDeleter {
+        void operator()(KeyFocus* focus) const;
+    };
+    mutable std::unique_ptr<KeyFocus, KeyFocusDeleter> focus_;
     SceneSource sceneSource_;
     std::vector<std::string> sceneList_;
     std::string activeScene_;

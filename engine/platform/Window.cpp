@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/KeyAction.h"
 #include "engine/platform/SoftwareGl.h"
 
 namespace engine {
@@ -51,12 +52,16 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // A gamepad is welcome, not needed: without the subsystem the keys still play.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) SDL_Log("no gamepads: %s", SDL_GetError());
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
 Window::~Window() {
+    for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -133,10 +138,42 @@ bool Window::PollEvents(std::vector<InputEvent>& events) {
                 AddTap(events, e.tfinger.x * windowW, e.tfinger.y * windowH);
                 break;
             }
-            case SDL_KEYDOWN:
-                if (!e.key.repeat)
-                    events.push_back({InputEvent::Key, 0, 0, SDL_GetKeyName(e.key.keysym.sym)});
+            case SDL_KEYDOWN: {
+                // Holding an arrow walks the focus on; holding Enter presses once.
+                std::string key = SDL_GetKeyName(e.key.keysym.sym);
+                KeyAction action = ActionOfKey(key);
+                bool walks = action == KeyAction::Up || action == KeyAction::Down ||
+                             action == KeyAction::Left || action == KeyAction::Right ||
+                             action == KeyAction::Next;
+                if (!e.key.repeat || walks) events.push_back({InputEvent::Key, 0, 0, key});
                 break;
+            }
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                    gamepads_.push_back(pad);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                for (auto it = gamepads_.begin(); it != gamepads_.end(); ++it) {
+                    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) ==
+                        e.cdevice.which) {
+                        SDL_GameControllerClose(*it);
+                        gamepads_.erase(it);
+                        break;
+                    }
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (const char* key = KeyOfGamepadButton(e.cbutton.button))
+                    events.push_back({InputEvent::Key, 0, 0, key});
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                int axis = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX   ? 0
+                           : e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? 1
+                                                                       : -1;
+                if (const char* key = stick_.Move(axis, e.caxis.value))
+                    events.push_back({InputEvent::Key, 0, 0, key});
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     events.push_back({InputEvent::Resize, Width(), Height(), ""});

@@ -1,14 +1,16 @@
 #pragma once
 // The game's window: a resizable SDL window with a renderer drawing into it,
-// and its events turned into input events.
+// and its events (mouse, touch, keyboard and gamepads) turned into input events.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Gamepad.h"
 #include "engine/platform/InputEvent.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace engine {
 
@@ -50,6 +52,8 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool lostPicture_ = true;
+    std::vector<_SDL_GameController*> gamepads_;  // open while plugged in
+    StickKeys stick_;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ ONET_TYPE_TABLE(Button)
 void Button::Describe(Schema<Button>& s) {
     s.Field("onClick", &Button::onClick)
         .Field("interactable", &Button::interactable)
+        .Field("back", &Button::back)
         .Method("Click", &Button::Click);
 }
 

@@ -22,6 +22,8 @@ public:
     Button() { SkipFrameWork(); }
     std::vector<ButtonBinding> onClick;
     bool interactable = true;
+    // The button Escape (a gamepad's B, a phone's back key) presses: it closes its panel.
+    bool back = false;
 
     // Runs every binding in order, as a tap does.
     void Click();

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 
@@ -28,11 +29,15 @@ Button* ButtonAt(const World& world, Vec2 p) {
     return nullptr;
 }
 
-bool TapAtPixel(World& world, Vec2 pixel) {
-    Button* b = ButtonAt(world, Canvas::WindowPixelToWorld(world, pixel));
-    if (!b) return false;
-    b->Click();
-    return true;
+Button* TapAt(World& world, Vec2 worldPoint) {
+    Button* b = ButtonAt(world, worldPoint);
+    HideFocus(world, b ? b->GetObject() : nullptr);
+    if (b) b->Click();
+    return b;
+}
+
+Button* TapAtPixel(World& world, Vec2 pixel) {
+    return TapAt(world, Canvas::WindowPixelToWorld(world, pixel));
 }
 
 }  // namespace engine

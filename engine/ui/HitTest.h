@@ -9,7 +9,10 @@ class Button;
 class World;
 
 Button* ButtonAt(const World& world, Vec2 worldPoint);
-// Taps at a screen pixel; true when a button took it.
-bool TapAtPixel(World& world, Vec2 pixel);
+// A tap or click at a world point: the button there is pressed and takes the keys'
+// focus, whose ring hides until the next key. Returns the button, or null.
+Button* TapAt(World& world, Vec2 worldPoint);
+// The same at a window pixel.
+Button* TapAtPixel(World& world, Vec2 pixel);
 
 }  // namespace engine

@@ -5,13 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
 
-class MenuManager : public engine::Component, public IListener {
+class MenuManager : public engine::Component, public IListener, public engine::KeyTaker {
     ONET_COMPONENT(MenuManager)
 public:
     static MenuManager* Instance;
@@ -62,6 +63,12 @@ public:
     void IPause() override;
     void IUnPause() override {}
     void IGameOver() override;
+
+    // The play screen's keys (PlayKeys.cpp): on the bare board the cursor, H a hint, S a
+    // swap, Escape or P the pause; over a panel only what leaves no clock running under it.
+    bool TakeKey(engine::KeyAction action, const std::string& key) override;
+    // Whether any panel (but `besides`) is over the board; the display's bar is none.
+    bool PanelOverBoard(const engine::Object* besides = nullptr) const;
 
     // Every panel by its field name, for the state dump.
     std::vector<std::pair<std::string, engine::Object*>> Panels() const;

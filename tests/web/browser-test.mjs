@@ -171,6 +171,30 @@ test('real taps open classic easy and play; a tapped pair goes and scores; sound
   await screenshot(page, 'play-390x844.png');
 }));
 
+test('the keyboard plays too: Escape pauses and resumes, arrows walk the cursor, Enter picks', () => onPhone(async (page) => {
+  await startClassicEasy(page);
+  await page.keyboard.press('Escape');
+  await waitForState(page, 'the pause panel', (s) => s.panels.GUI_Pause && !s.game.isPlaying);
+  await page.keyboard.press('Escape');
+  const s = await waitForState(page, 'play again', (st) => !st.panels.GUI_Pause && st.game.isPlaying);
+  // The cursor starts on the top row's leftmost tile and Right takes it to the next one
+  // in that row: those two get one picture, which a straight line joins.
+  const inPlay = s.board.tiles.filter((t) => t.inPlay);
+  const top = Math.min(...inPlay.map((t) => t.row));
+  const row = inPlay.filter((t) => t.row === top).sort((a, b) => a.col - b.col);
+  assert.ok(row.length >= 2, 'the top row has two tiles');
+  const ids = Array.from({ length: s.board.rows }, () => Array(s.board.cols).fill(-1));
+  for (const t of inPlay) ids[t.row][t.col] = t.id;
+  ids[row[0].row][row[0].col] = ids[row[1].row][row[1].col] = 99;
+  const laid = await command(page, { cmd: 'layout', ids });
+  assert.equal(laid.ok, true, JSON.stringify(laid));
+  const scoreBefore = s.game.score;
+  for (const key of ['ArrowDown', 'Enter', 'ArrowRight', 'Enter']) await page.keyboard.press(key);
+  const after = await waitForState(page, 'the pair to go', (st) => !tileIndices(st).has(row[0].index) &&
+    !tileIndices(st).has(row[1].index));
+  assert.ok(after.game.score > scoreBefore, `score ${after.game.score} after ${scoreBefore}`);
+}));
+
 test('a won level is still there after a reload', () => onPhone(async (page) => {
   // Two tiles of one picture left on an empty board, which a link over the
   // ring always joins; the player's taps win it.

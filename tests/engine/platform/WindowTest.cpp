@@ -66,18 +66,41 @@ TEST_F(WindowTest, MouseAndFingerReleasesAreTaps) {
     EXPECT_EQ(events[1].y, 120);
 }
 
-TEST_F(WindowTest, KeysArriveByNameOncePerPress) {
+// A held key presses once; a held arrow walks the focus on.
+TEST_F(WindowTest, KeysArriveByNameOncePerPressArrowsAgainWhileHeld) {
     Push(KeyDown(SDLK_ESCAPE));
     Push(KeyDown(SDLK_SPACE));
     Push(KeyDown(SDLK_p));
     Push(KeyDown(SDLK_p, true));
+    Push(KeyDown(SDLK_DOWN));
+    Push(KeyDown(SDLK_DOWN, true));
     std::vector<InputEvent> events;
     window_->PollEvents(events);
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].key, "Escape");
     EXPECT_EQ(events[1].key, "Space");
     EXPECT_EQ(events[2].key, "P");
+    EXPECT_EQ(events[3].key, "Down");
+    EXPECT_EQ(events[4].key, "Down");
     for (const InputEvent& e : events) EXPECT_EQ(e.kind, InputEvent::Key);
+}
+
+// A gamepad's buttons and stick arrive as the keys they stand for.
+TEST_F(WindowTest, GamepadButtonsAndStickArriveAsKeys) {
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    Push(button);
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = 30000;
+    Push(stick);
+    std::vector<InputEvent> events;
+    window_->PollEvents(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].key, "Escape");
+    EXPECT_EQ(events[1].key, "Down");
 }
 
 TEST_F(WindowTest, ResizingReportsTheNewSize) {
