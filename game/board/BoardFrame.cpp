@@ -42,6 +42,20 @@ engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& b
     return Span(Left(own), Right(own), top, std::min(top, bottom));
 }
 
+std::vector<engine::Vec2> PathClearOfPanels(const engine::World& world,
+                                            std::vector<engine::Vec2> path, float halfWidth) {
+    for (HudPanel* panel : world.FindObjectsOfType<HudPanel>()) {
+        const engine::WorldRect r = panel->PlacedRect();
+        for (engine::Vec2& p : path) {
+            if (panel->edge == PanelEdge::Top)
+                p.y = std::min(p.y, Bottom(r) - halfWidth);
+            else
+                p.y = std::max(p.y, Top(r) + halfWidth);
+        }
+    }
+    return path;
+}
+
 engine::WorldRect BlockOf(const std::vector<OnetItem*>& tiles) {
     if (tiles.empty()) return {};
     engine::WorldRect first = engine::WorldRectOf(*tiles.front()->GetObject(), false);

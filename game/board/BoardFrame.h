@@ -27,4 +27,11 @@ void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
 void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,
                      const engine::WorldRect& frame);
 
+// A link's path as it is drawn: a corner in the ring above or below the grid is kept
+// `halfWidth` clear of the display's panels, so a line through the ring never covers the
+// score card and clock or the bottom bar. Where the gap is narrower the line runs over the
+// edge of the grid's outer tiles instead.
+std::vector<engine::Vec2> PathClearOfPanels(const engine::World& world,
+                                            std::vector<engine::Vec2> path, float halfWidth);
+
 }  // namespace onet

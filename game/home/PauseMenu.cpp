@@ -1,5 +1,8 @@
 #include "game/home/PauseMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Schema.h"
@@ -26,6 +29,11 @@ constexpr RatioRow kRatioTable[] = {
 
 constexpr float kGroupX = -300;
 constexpr float kGapBelowTopPanel = 0.2f;  // world units
+// The group's place inside the pause face, as fractions of the face: left of RESUME (the
+// slot's width and its margin from the face's left edge), its centre at RESUME's height.
+constexpr float kFoldedSlotWidth = 0.26f;
+constexpr float kFoldedSlotMargin = 0.025f;
+constexpr float kFoldedSlotHeight = 0.2f;
 
 void Show(engine::Object* panel, bool shown) {
     if (panel) panel->SetActive(shown);
@@ -46,9 +54,9 @@ void PauseMenu::Describe(engine::Schema<PauseMenu>& s) {
 
 void PauseMenu::OnEnable() {
     screen_.Seen(*GetWorld());
-    SetData();
     Show(pausePanel, true);
     Show(shopPanel, false);
+    SetData();
 }
 
 void PauseMenu::Update(float) {
@@ -63,8 +71,13 @@ void PauseMenu::SetData() {
     for (const RatioRow& row : kRatioTable) {
         if (!(static_cast<double>(ratio) > row.above)) continue;
         engine::Log(row.label);
-        if (swapsHintsObj) swapsHintsObj->SetAnchoredPosition({kGroupX, row.y});
+        if (!swapsHintsObj) return;
+        swapsHintsObj->SetAnchoredPosition({kGroupX, row.y});
+        swapsHintsObj->SetLocalScale({1, 1, 1});
         KeepBelowTopPanel();
+        folded_ = OverlapsFace();
+        if (folded_) FoldIntoFace();
+        Show(swapsHintsObj, !(folded_ && shopPanel && shopPanel->ActiveSelf()));
         return;
     }
 }
@@ -88,15 +101,43 @@ void PauseMenu::KeepBelowTopPanel() {
     }
 }
 
+bool PauseMenu::OverlapsFace() const {
+    if (!pausePanel) return false;
+    const engine::WorldRect group = engine::WorldRectOf(*swapsHintsObj, false);
+    const engine::WorldRect face = engine::WorldRectOf(*pausePanel, false);
+    return std::abs(group.center.y - face.center.y) * 2 < group.size.y + face.size.y;
+}
+
+// Wide screens leave no room between the top panel and the pause face: the group goes into
+// the face, made smaller, in the free space left of RESUME, between the title and the row of
+// round buttons.
+void PauseMenu::FoldIntoFace() {
+    const engine::WorldRect face = engine::WorldRectOf(*pausePanel, false);
+    const engine::WorldRect group = engine::WorldRectOf(*swapsHintsObj, false);
+    const float left = face.center.x - face.size.x / 2;
+    const float slotWidth = face.size.x * kFoldedSlotWidth;
+    const float scale = std::min(1.0f, slotWidth / group.size.x);
+    const engine::Vec2 aim = {left + face.size.x * kFoldedSlotMargin + slotWidth / 2,
+                              face.center.y + face.size.y * kFoldedSlotHeight};
+    engine::Vec2 at = swapsHintsObj->Rect().anchoredPosition;
+    at.x += (aim.x - group.center.x) / engine::Canvas::kWorldPerLayout;
+    at.y += (aim.y - group.center.y) / engine::Canvas::kWorldPerLayout;
+    swapsHintsObj->SetAnchoredPosition(at);
+    swapsHintsObj->SetLocalScale({scale, scale, 1});
+}
+
+// Folded into the face, the group would cover the shop's face: it leaves with the pause face.
 void PauseMenu::ShopButton() {
     Show(pausePanel, false);
     Show(shopPanel, true);
+    if (folded_) Show(swapsHintsObj, false);
     if (PlexaController::instance) PlexaController::instance->HideBanner();
 }
 
 void PauseMenu::BackButton() {
     Show(pausePanel, true);
     Show(shopPanel, false);
+    Show(swapsHintsObj, true);
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The play screen's pause panel: its pause face and shop face, and the height
 // of its swap and hint group, chosen from the screen's aspect ratio each time
-// the panel is shown and again when the screen changes size while it is.
+// the panel is shown and again when the screen changes size while it is; where
+// no room is left above the pause face, the group goes into it.
 #include "engine/core/Component.h"
 #include "engine/core/ScreenWatch.h"
 #include "engine/data/TypeTable.h"
@@ -26,6 +27,9 @@ protected:
 
 private:
     void KeepBelowTopPanel();
+    bool OverlapsFace() const;
+    void FoldIntoFace();
+    bool folded_ = false;  // the group sits inside the pause face
     engine::ScreenWatch screen_;
 };
 

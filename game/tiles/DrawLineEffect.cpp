@@ -1,6 +1,7 @@
 #include "game/tiles/DrawLineEffect.h"
 
 #include "engine/data/Schema.h"
+#include "game/board/BoardFrame.h"
 #include "game/board/HandleGameplay.h"
 #include "game/tiles/ParkEffect.h"
 
@@ -38,7 +39,7 @@ void DrawLineEffect::DrawLine() {
         if (line) line->SetEnabled(false);
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board) return;
-    const std::vector<engine::Vec2>& p = board->Points;
+    const std::vector<engine::Vec2> p = PathClearOfPanels(*GetWorld(), board->Points, width / 2);
     const int segments = board->numberLine;
     // A path the board did not fill shows nothing.
     if (segments < 1 || segments > 3 || static_cast<int>(p.size()) < segments + 1) return;

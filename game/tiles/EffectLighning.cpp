@@ -1,6 +1,7 @@
 #include "game/tiles/EffectLighning.h"
 
 #include "engine/data/Schema.h"
+#include "game/board/BoardFrame.h"
 #include "game/board/HandleGameplay.h"
 #include "game/tiles/ParkEffect.h"
 
@@ -31,9 +32,11 @@ void EffectLighning::CreateEffect() {
     const int segments = board->numberLine;
     if (segments < 1 || segments > 3 || static_cast<int>(board->Points.size()) < segments + 1)
         return;
+    const std::vector<engine::Vec2> path =
+        PathClearOfPanels(*GetWorld(), board->Points, lightning->startWidth / 2);
     lightning->SetPositionCount(segments + 1);
     for (int k = 0; k <= segments; ++k) {
-        const engine::Vec2 p = board->Points[static_cast<size_t>(k)];
+        const engine::Vec2 p = path[static_cast<size_t>(k)];
         lightning->SetPosition(k, {p.x, p.y, kDepth});
     }
 }

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/World.h"
+#include "engine/gfx/LineRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include "tests/TempDir.h"
@@ -87,6 +88,25 @@ public:
             EXPECT_LE(b["y"].get<double>() + b["h"].get<double>(), bannerTop + 0.5) << path;
         }
         EXPECT_GT(checked, 0) << panel;
+    }
+
+    // Every link line on screen, glow included, lies below the top panel; returns how many.
+    int CheckLinesBelowTopPanel() {
+        engine::World& world = session_->World();
+        engine::Object* top = world.Find("Canvas/HUD/PopUp");
+        EXPECT_NE(top, nullptr);
+        if (!top) return 0;
+        engine::WorldRect panel = engine::WorldRectOf(*top, false);
+        const float panelBottom = panel.center.y - panel.size.y / 2;
+        int lines = 0;
+        for (engine::LineRenderer* line : world.FindObjectsOfType<engine::LineRenderer>()) {
+            if (!line->IsEnabled() || line->points.empty()) continue;
+            ++lines;
+            for (const engine::Vec3& p : line->points)
+                EXPECT_LE(p.y + line->startWidth / 2, panelBottom + 1e-4f)
+                    << line->GetObject()->Name();
+        }
+        return lines;
     }
 
     // The window takes a new size, as when a player drags its corner or turns the phone.
@@ -266,6 +286,33 @@ TEST(WindowShapes, TheScreenFollowsTheWindowWhenItChangesShape) {
         player.CheckButtonsInside();
         player.CheckInside("Canvas/Panels/Pause/SwapsHints");
         EXPECT_EQ(player.State()["game"]["state"], "Pause");
+    }
+}
+
+// A link through the ring above the grid is drawn below the score card and clock on the
+// wide screens too, where the grid stands close under them.
+TEST(WindowShapes, ALinkThroughTheTopRingStaysBelowTheTopPanel) {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        WindowPlayer player(w, h);
+        player.Step(3);
+        player.PlayAPairedBoard("ClassicMediumButton");
+        // Tiles 0 and 2 share a picture with tile 1 between them: their link goes over the top.
+        Json board = player.State()["board"];
+        const int rows = board["rows"], cols = board["cols"];
+        Json ids = Json::array();
+        for (int r = 0; r < rows; ++r) {
+            Json row = Json::array();
+            for (int c = 0; c < cols; ++c)
+                row.push_back(r == 0 ? (c < 4 ? c % 2 : 2 + c / 2) : r * cols + c / 2);
+            ids.push_back(row);
+        }
+        player.Send({{"cmd", "layout"}, {"ids", ids}});
+        player.Send({{"cmd", "tap"}, {"row", 0}, {"col", 0}});
+        player.Send({{"cmd", "tap"}, {"row", 0}, {"col", 2}});
+        ASSERT_EQ(player.State()["game"]["score"], 10);
+        player.Send({{"cmd", "step"}, {"frames", 2}});
+        EXPECT_GT(player.CheckLinesBelowTopPanel(), 0);
     }
 }
 

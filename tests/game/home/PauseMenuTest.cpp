@@ -226,11 +226,18 @@ bool Overlap(const engine::WorldRect& a, const engine::WorldRect& b) {
            std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
 }
 
-// On phone shapes (9:16 and taller) the group of swaps and hints stands clear of the score card
-// and clock above it and of the pause face below it.
+bool Inside(const engine::WorldRect& inner, const engine::WorldRect& outer) {
+    return std::abs(inner.center.x - outer.center.x) * 2 <= outer.size.x - inner.size.x &&
+           std::abs(inner.center.y - outer.center.y) * 2 <= outer.size.y - inner.size.y;
+}
+
+// The group of swaps and hints stands clear of the score card and clock above it and of
+// everything on the pause face: above the face on phones, inside it, beside RESUME, on the
+// wider screens that leave no room between the top panel and the face.
 TEST(PauseGroupOnPhones, ClearOfTheTopPanelAndThePauseFace) {
-    for (auto [w, h] :
-         {std::pair{320, 568}, std::pair{390, 844}, std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+    for (auto [w, h] : {std::pair{320, 568}, std::pair{390, 844}, std::pair{1080, 1920},
+                        std::pair{1080, 2340}, std::pair{1080, 1728}, std::pair{1080, 1620},
+                        std::pair{1536, 2048}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         testing::TestGame play(w, h);
         ASSERT_TRUE(play.StartSession());
@@ -242,8 +249,12 @@ TEST(PauseGroupOnPhones, ClearOfTheTopPanelAndThePauseFace) {
         const engine::WorldRect group =
             engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/SwapsHints"), false);
         EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*play.Find("Canvas/HUD/PopUp"), false)));
-        EXPECT_FALSE(
-            Overlap(group, engine::WorldRectOf(*play.Find("Canvas/Panels/Pause/Card"), false)));
+        engine::Object& card = *play.Find("Canvas/Panels/Pause/Card");
+        const engine::WorldRect face = engine::WorldRectOf(card, false);
+        EXPECT_TRUE(!Overlap(group, face) || Inside(group, face));
+        for (auto& child : card.Children())
+            if (child->Name() != "Backdrop")
+                EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*child, false))) << child->Name();
     }
 }
 

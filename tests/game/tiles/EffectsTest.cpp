@@ -1,6 +1,8 @@
 // The link line effects and the small feedback effects, on the practice screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/gfx/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/tiles/AudoRotate.h"
@@ -9,6 +11,7 @@
 #include "game/tiles/EffectLighning.h"
 #include "game/tiles/FloatingText.h"
 #include "game/ui/GUI_UI.h"
+#include "game/ui/HudPanel.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet::testing {
@@ -74,7 +77,18 @@ TEST_F(EffectsFixture, ALinkThroughTheRingDrawsOutsideTheGrid) {
     ASSERT_EQ(shown.size(), 1u);
     const Vec2 t = CellCentre(0, 3),
                s0 = CellCentre(0, 0);  // within rounding of the tiles' centres
-    const Vec2 aboveT = CellCentre(-1, 3), aboveS = CellCentre(-1, 0);
+    Vec2 aboveT = CellCentre(-1, 3), aboveS = CellCentre(-1, 0);
+    // The ring's row runs under the top panel here: the line keeps below the panel, still
+    // outside the grid.
+    float panelBottom = aboveT.y;
+    for (HudPanel* panel : s.World().FindObjectsOfType<HudPanel>())
+        if (panel->edge == PanelEdge::Top) {
+            const engine::WorldRect r = panel->PlacedRect();
+            panelBottom = r.center.y - r.size.y / 2;
+        }
+    auto* draw = shown[0]->GetComponent<DrawLineEffect>();
+    aboveT.y = aboveS.y = std::min(aboveT.y, panelBottom - draw->width / 2);
+    EXPECT_GT(aboveT.y, t.y + s.Board().Pitch() / 2);
     std::vector<std::vector<Vec2>> lines = Lines(shown[0]);
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::vector<Vec2>> expected = {{t, aboveT}, {aboveT, aboveS}, {aboveS, s0}};
@@ -85,7 +99,8 @@ TEST_F(EffectsFixture, ALinkThroughTheRingDrawsOutsideTheGrid) {
         }
     auto* lightning = shown[0]->GetComponent<EffectLighning>()->lightning;
     ASSERT_EQ(lightning->PositionCount(), 4);
-    EXPECT_NEAR(lightning->points[1].y, aboveT.y, 1e-4f);
+    EXPECT_NEAR(lightning->points[1].y,
+                std::min(CellCentre(-1, 3).y, panelBottom - lightning->startWidth / 2), 1e-4f);
     EXPECT_EQ(lightning->points[2].z, 10.0f);
 }
 
