@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "app/WindowLoop.h"
@@ -9,19 +11,37 @@
 namespace onet {
 namespace {
 
-// SDL's dummy video driver (tests/TestEnvironment.cpp): a real window, no display.
-TEST(WindowLoop, FollowsTheScenesRateAndDrawsAStillScreenOnce) {
+// A game in a real window of SDL's dummy video driver (tests/TestEnvironment.cpp): no
+// display needed. Headless only for its silent audio and fixed seed.
+struct WindowedGame {
     testing::TempDir data;
-    Options options;
-    options.headless = true;  // silent audio; the window is opened here
-    options.seed = 2;
-    options.dataDir = data.Path();
-    GameSession session(options);
+    Options options = [this] {
+        Options o;
+        o.headless = true;
+        o.seed = 2;
+        o.dataDir = data.Path();
+        return o;
+    }();
+    GameSession session{options};
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<WindowLoop> loop;
+
+    // False, with the reason in error, when the game or its window can't start.
+    bool Start(std::string& error) {
+        if (!session.Start(error)) return false;
+        window = engine::Window::Open("onet test", 270, 480, error);
+        if (!window) return false;
+        loop = std::make_unique<WindowLoop>(session, *window);
+        return true;
+    }
+};
+
+TEST(WindowLoop, FollowsTheScenesRateAndDrawsAStillScreenOnce) {
+    WindowedGame game;
     std::string error;
-    ASSERT_TRUE(session.Start(error)) << error;
-    auto window = engine::Window::Open("onet test", 270, 480, error);
-    ASSERT_TRUE(window) << error;
-    WindowLoop loop(session, *window);
+    ASSERT_TRUE(game.Start(error)) << error;
+    GameSession& session = game.session;
+    WindowLoop& loop = *game.loop;
 
     ASSERT_TRUE(loop.RunFrame());
     const double display = loop.Pacer().FrameSeconds();
@@ -53,16 +73,11 @@ TEST(WindowLoop, FollowsTheScenesRateAndDrawsAStillScreenOnce) {
 // A frame after the loop stood still (a dragged window, a debugger) counts as a short one:
 // timers and falls don't jump by the whole stall.
 TEST(WindowLoop, AFrameAfterAStallCountsAsATenthOfASecond) {
-    testing::TempDir data;
-    Options options;
-    options.headless = true;
-    options.dataDir = data.Path();
-    GameSession session(options);
+    WindowedGame game;
     std::string error;
-    ASSERT_TRUE(session.Start(error)) << error;
-    auto window = engine::Window::Open("onet test", 270, 480, error);
-    ASSERT_TRUE(window) << error;
-    WindowLoop loop(session, *window);
+    ASSERT_TRUE(game.Start(error)) << error;
+    GameSession& session = game.session;
+    WindowLoop& loop = *game.loop;
     loop.RunFrame();
 
     const double before = session.World().Time();
@@ -77,17 +92,11 @@ TEST(WindowLoop, AFrameAfterAStallCountsAsATenthOfASecond) {
 // loses focus; the home screen has nothing to pause.
 TEST(WindowLoop, LeavingPausesALevelInPlay) {
     for (SDL_WindowEventID leaving : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
-        testing::TempDir data;
-        Options options;
-        options.headless = true;
-        options.seed = 2;
-        options.dataDir = data.Path();
-        GameSession session(options);
+        WindowedGame game;
         std::string error;
-        ASSERT_TRUE(session.Start(error)) << error;
-        auto window = engine::Window::Open("onet test", 270, 480, error);
-        ASSERT_TRUE(window) << error;
-        WindowLoop loop(session, *window);
+        ASSERT_TRUE(game.Start(error)) << error;
+        GameSession& session = game.session;
+        WindowLoop& loop = *game.loop;
         ScriptDriver driver(session);
         bool quit = false;
         auto leave = [&] {
