@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "app/AssetsFolder.h"
 #include "app/GameWorld.h"
@@ -53,9 +54,10 @@ bool GameSession::Start(std::string& error) {
                                                                     : options_.dataDir);
         startErrors_ = storeLines.Errors();
     }
-    // Synthesis is most of a start's work, and a headless run hears nothing.
-    if (!options_.headless) engine::AddGameClips(clips_);
-    audio_ = engine::OpenAudio(options_.headless, clips_);
+    // A headless run hears nothing; a window's sounds are made once the first frame is up.
+    engine::ClipLibrary clips;
+    if (!options_.headless) engine::AddGameClips(clips);
+    audio_ = engine::OpenAudio(options_.headless, std::move(clips));
     ads_ = engine::SimulatedAds::Create();
 
     world_ = std::make_unique<engine::World>();
@@ -139,6 +141,9 @@ void GameSession::Step() {
 }
 
 void GameSession::Step(double dt) {
+    // One sound a frame, from the second on: the first frame waits for none.
+    if (stepped_) audio_->MakeWaitingSound();
+    stepped_ = true;
     world_->Step(dt);
 }
 

@@ -10,7 +10,6 @@
 #include "app/Options.h"
 #include "engine/ads/SimulatedAds.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/ClipLibrary.h"
 #include "engine/core/World.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/gfx/Screenshot.h"
@@ -68,8 +67,8 @@ private:
     SessionOverrides overrides_;
     // The services outlive the world that uses them.
     std::unique_ptr<engine::Store> store_;
-    engine::ClipLibrary clips_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    bool stepped_ = false;
     std::shared_ptr<engine::SimulatedAds> ads_;
     std::vector<std::string> startErrors_;
     std::unique_ptr<engine::SoftwareCanvas> screenshotCanvas_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/SilentAudio.h"
@@ -28,10 +29,10 @@ SilentAudio& Fallback() {
 
 AudioBackend::~AudioBackend() = default;
 
-std::unique_ptr<AudioBackend> OpenAudio(bool headless, const ClipLibrary& clips) {
+std::unique_ptr<AudioBackend> OpenAudio(bool headless, ClipLibrary clips) {
     if (headless) return std::make_unique<SilentAudio>();
     std::string error;
-    if (auto mixer = SdlMixerAudio::Open(clips, error)) return mixer;
+    if (auto mixer = SdlMixerAudio::Open(std::move(clips), error)) return mixer;
     Log("No audio device could be opened (" + error + "); sound is off");
     return std::make_unique<SilentAudio>();
 }
@@ -40,7 +41,7 @@ std::unique_ptr<AudioBackend> OpenAudio(bool headless) {
     if (headless) return std::make_unique<SilentAudio>();
     ClipLibrary clips;
     AddGameClips(clips);
-    return OpenAudio(false, clips);
+    return OpenAudio(false, std::move(clips));
 }
 
 AudioBackend& AudioOf(const World* world) {

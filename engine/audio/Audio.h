@@ -10,9 +10,10 @@ namespace engine {
 
 class World;
 
-// Headless: a silent backend. Window: SDL_mixer with these clips, or the silent
-// backend (and one log line) when no sound device can be opened.
-std::unique_ptr<AudioBackend> OpenAudio(bool headless, const ClipLibrary& clips);
+// Headless: a silent backend. Window: SDL_mixer with these clips (which it keeps, making
+// each as it is needed), or the silent backend (and one log line) when no sound device
+// can be opened.
+std::unique_ptr<AudioBackend> OpenAudio(bool headless, ClipLibrary clips);
 // As above with the game's synthesised clips, made only when they can be heard.
 std::unique_ptr<AudioBackend> OpenAudio(bool headless);
 

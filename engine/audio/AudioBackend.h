@@ -37,6 +37,9 @@ public:
     virtual bool IsPlaying(const ChannelId& channel) const = 0;
     // The volume over every channel, in [0, 1].
     virtual void SetListenerVolume(float volume) = 0;
+    // Makes one sound not yet made (a waiting loop's first); false once none is left.
+    // Called between frames, so the first frame never waits for sounds.
+    virtual bool MakeWaitingSound() { return false; }
 };
 
 }  // namespace engine

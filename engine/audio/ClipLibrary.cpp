@@ -5,12 +5,30 @@
 namespace engine {
 
 void ClipLibrary::Add(const std::string& name, std::vector<float> samples) {
-    clips_[name] = std::move(samples);
+    clips_[name] = {std::move(samples), nullptr};
 }
 
-const std::vector<float>* ClipLibrary::Find(const std::string& name) const {
+void ClipLibrary::AddRecipe(const std::string& name, Recipe recipe) {
+    clips_[name] = {{}, std::move(recipe)};
+}
+
+const std::vector<float>* ClipLibrary::Find(const std::string& name) {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (it == clips_.end()) return nullptr;
+    Clip& clip = it->second;
+    if (clip.recipe) clip.samples = std::exchange(clip.recipe, nullptr)();
+    return &clip.samples;
+}
+
+bool ClipLibrary::IsWaiting(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it != clips_.end() && it->second.recipe;
+}
+
+std::string ClipLibrary::NextToMake() const {
+    for (const auto& [name, clip] : clips_)
+        if (clip.recipe) return name;
+    return {};
 }
 
 std::vector<std::string> ClipLibrary::Names() const {

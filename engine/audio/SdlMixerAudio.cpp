@@ -25,7 +25,7 @@ bool IsPlayingOn(int mixerChannel) {
 
 }  // namespace
 
-std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(const ClipLibrary& clips, std::string& error) {
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(ClipLibrary clips, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -41,7 +41,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(const ClipLibrary& clips, std
     Mix_AllocateChannels(kMixerChannels);
     Mix_ReserveChannels(kSlots);
     audio->voices_.assign(kMixerChannels, Voice{});
-    if (!audio->Convert(clips, error)) return nullptr;
+    audio->clips_ = std::move(clips);
+    // A device SDL can't convert into fails here, not at the first sound.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, kClipSampleRate, audio->deviceFormat_,
+                          static_cast<Uint8>(audio->deviceChannels_), audio->deviceRate_) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
     return audio;
 }
 
@@ -55,36 +62,49 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 // The device may have taken another rate or channel count than asked for, so
 // SDL converts each clip from mono float to whatever it opened.
-bool SdlMixerAudio::Convert(const ClipLibrary& clips, std::string& error) {
-    for (const std::string& name : clips.Names()) {
-        const std::vector<float>& samples = *clips.Find(name);
-        if (samples.empty()) continue;
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, kClipSampleRate, deviceFormat_,
-                              static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
-            error = SDL_GetError();
-            return false;
-        }
-        Sound& sound = sounds_[name];
-        cvt.len = static_cast<int>(samples.size() * sizeof(float));
-        sound.pcm.assign(static_cast<std::size_t>(cvt.len) * cvt.len_mult, 0);
-        std::memcpy(sound.pcm.data(), samples.data(), static_cast<std::size_t>(cvt.len));
-        cvt.buf = sound.pcm.data();
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-            error = "converting clip \"" + name + "\": " + SDL_GetError();
-            return false;
-        }
-        sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-        sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
-        if (!sound.chunk) {
-            error = "loading clip \"" + name + "\": " + Mix_GetError();
-            return false;
-        }
+bool SdlMixerAudio::Convert(const std::string& name, std::string& error) {
+    const std::vector<float>& samples = *clips_.Find(name);
+    Sound& sound = sounds_[name];
+    if (samples.empty()) return true;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, kClipSampleRate, deviceFormat_,
+                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    cvt.len = static_cast<int>(samples.size() * sizeof(float));
+    sound.pcm.assign(static_cast<std::size_t>(cvt.len) * cvt.len_mult, 0);
+    std::memcpy(sound.pcm.data(), samples.data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = sound.pcm.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        error = "converting clip \"" + name + "\": " + SDL_GetError();
+        return false;
+    }
+    sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+    if (!sound.chunk) {
+        error = "loading clip \"" + name + "\": " + Mix_GetError();
+        return false;
     }
     return true;
 }
 
-const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& clip) const {
+bool SdlMixerAudio::MakeWaitingSound() {
+    if (!waiting_.empty()) {
+        Waiting next = waiting_.begin()->second;
+        waiting_.erase(waiting_.begin());
+        Mix_Chunk* chunk = FindChunk(next.clip);
+        if (chunk) StartNow(next.channel, chunk, next.loop);
+        return true;
+    }
+    std::string name = clips_.NextToMake();
+    if (name.empty()) return false;
+    FindChunk({name});
+    return true;
+}
+
+const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& clip) {
+    FindChunk({clip});
     auto it = sounds_.find(clip);
     return it == sounds_.end() ? nullptr : &it->second.pcm;
 }
@@ -92,6 +112,12 @@ const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& cli
 Mix_Chunk* SdlMixerAudio::FindChunk(const AudioClip& clip) {
     auto it = sounds_.find(clip.name);
     if (it != sounds_.end()) return it->second.chunk;
+    if (clips_.Find(clip.name)) {
+        std::string error;
+        if (!Convert(clip.name, error))
+            Log("Audio clip \"" + clip.name + "\" plays silently: " + error);
+        return sounds_[clip.name].chunk;
+    }
     // Once per name: a scene that names a missing sound would otherwise flood the log.
     if (reportedMissing_.insert(clip.name).second)
         Log("Audio clip \"" + clip.name + "\" not found; it plays silently");
@@ -137,12 +163,24 @@ void SdlMixerAudio::PlayOnce(const ChannelId& channel, const AudioClip& clip, fl
 }
 
 void SdlMixerAudio::Start(const ChannelId& channel, const AudioClip& clip, bool loop) {
-    Mix_Chunk* chunk = FindChunk(clip);
+    waiting_.erase(channel.serial);
+    // A clip not made yet (the music at start-up) is made between frames; the channel
+    // plays once it is.
+    if (clips_.IsWaiting(clip.name)) {
+        auto slot = slots_.find(channel.serial);
+        if (slot != slots_.end()) Mix_HaltChannel(slot->second);
+        waiting_[channel.serial] = {channel, clip, loop};
+        return;
+    }
+    StartNow(channel, FindChunk(clip), loop);
+}
+
+void SdlMixerAudio::StartNow(const ChannelId& channel, Mix_Chunk* chunk, bool loop) {
     int slot = ReserveSlot(channel.serial);
     if (slot < 0) {
         if (!reportedFull_)
-            Log("Too many audio channels playing at once; \"" + clip.name + "\" on \"" +
-                channel.name + "\" and any more are not heard");
+            Log("Too many audio channels playing at once; \"" + channel.name +
+                "\" and any more are not heard");
         reportedFull_ = true;
         return;
     }
@@ -163,6 +201,7 @@ void SdlMixerAudio::Stop(const ChannelId& channel) {
     }
     slots_.erase(channel.serial);
     volumes_.erase(channel.serial);
+    waiting_.erase(channel.serial);
 }
 
 void SdlMixerAudio::SetVolume(const ChannelId& channel, float volume) {
@@ -172,6 +211,7 @@ void SdlMixerAudio::SetVolume(const ChannelId& channel, float volume) {
 }
 
 bool SdlMixerAudio::IsPlaying(const ChannelId& channel) const {
+    if (waiting_.count(channel.serial)) return true;
     auto it = slots_.find(channel.serial);
     if (it == slots_.end()) return false;
     return voices_[static_cast<std::size_t>(it->second)].serial == channel.serial &&

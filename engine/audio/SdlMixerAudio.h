@@ -1,8 +1,10 @@
 #pragma once
-// The window's backend: SDL_mixer. Each clip of the library is converted once,
-// at open, to the device's own format. A channel's own sound gets a mixer
-// channel reserved for it while it plays; one-shots take any free one.
+// The window's backend: SDL_mixer. Each clip of the library is made and converted
+// to the device's own format once: when first played, or a little after each frame
+// (MakeWaitingSound). A loop started before its clip is made begins when it is. A channel's own
+// sound gets a mixer channel reserved for it while it plays; one-shots take any free one.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,7 +21,7 @@ namespace engine {
 class SdlMixerAudio : public AudioBackend {
 public:
     // Opens the sound device and converts the clips; nullptr and the reason when it can't.
-    static std::unique_ptr<SdlMixerAudio> Open(const ClipLibrary& clips, std::string& error);
+    static std::unique_ptr<SdlMixerAudio> Open(ClipLibrary clips, std::string& error);
     ~SdlMixerAudio() override;
 
     void PlayOnce(const ChannelId& channel, const AudioClip& clip, float loudness) override;
@@ -28,14 +30,16 @@ public:
     void SetVolume(const ChannelId& channel, float volume) override;
     bool IsPlaying(const ChannelId& channel) const override;
     void SetListenerVolume(float volume) override;
+    bool MakeWaitingSound() override;
 
     // The device's actual sample rate and channel count, after the device chose.
     int DeviceRate() const { return deviceRate_; }
     int DeviceChannels() const { return deviceChannels_; }
     // The device's sample format, as SDL numbers it.
     std::uint16_t DeviceFormat() const { return deviceFormat_; }
-    // A clip as the device plays it, or nullptr when the library had no such clip.
-    const std::vector<std::uint8_t>* DevicePcm(const std::string& clip) const;
+    // A clip as the device plays it (made now if need be), or nullptr when the library had
+    // no such clip.
+    const std::vector<std::uint8_t>* DevicePcm(const std::string& clip);
 
 private:
     struct Sound {
@@ -49,14 +53,23 @@ private:
     };
 
     SdlMixerAudio() = default;
-    bool Convert(const ClipLibrary& clips, std::string& error);
+    bool Convert(const std::string& name, std::string& error);
     Mix_Chunk* FindChunk(const AudioClip& clip);
+    void StartNow(const ChannelId& channel, Mix_Chunk* chunk, bool loop);
     int FreeMixerChannel() const;
     int ReserveSlot(std::uint32_t serial);
     float ChannelVolume(std::uint32_t serial) const;
     void ApplyVolume(int mixerChannel);
 
+    ClipLibrary clips_;
     std::unordered_map<std::string, Sound> sounds_;
+    // Channels whose own sound waits for its clip to be made: serial → channel, clip, loop.
+    struct Waiting {
+        ChannelId channel;
+        AudioClip clip;
+        bool loop = false;
+    };
+    std::map<std::uint32_t, Waiting> waiting_;
     std::set<std::string> reportedMissing_;
     bool reportedFull_ = false;
     std::unordered_map<std::uint32_t, float> volumes_;

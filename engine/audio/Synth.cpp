@@ -217,18 +217,18 @@ std::vector<float> Reward() {
 }  // namespace
 
 void AddGameClips(ClipLibrary& clips) {
-    clips.Add("correct", Correct());
-    clips.Add("pick", Pick());
-    clips.Add("wrong", Wrong());
-    clips.Add("winning", Winning());
-    clips.Add("swap", Swap());
-    clips.Add("timerOut", TimerOut());
-    clips.Add("gameover", GameOver());
-    clips.Add("unlock", Unlock());
-    clips.Add("soundClick", SoundClick());
-    clips.Add("reward", Reward());
-    clips.Add("music_calm", CalmMusic());
-    clips.Add("music_bright", BrightMusic());
+    clips.AddRecipe("correct", Correct);
+    clips.AddRecipe("pick", Pick);
+    clips.AddRecipe("wrong", Wrong);
+    clips.AddRecipe("winning", Winning);
+    clips.AddRecipe("swap", Swap);
+    clips.AddRecipe("timerOut", TimerOut);
+    clips.AddRecipe("gameover", GameOver);
+    clips.AddRecipe("unlock", Unlock);
+    clips.AddRecipe("soundClick", SoundClick);
+    clips.AddRecipe("reward", Reward);
+    clips.AddRecipe("music_calm", CalmMusic);
+    clips.AddRecipe("music_bright", BrightMusic);
 }
 
 }  // namespace engine

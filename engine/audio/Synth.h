@@ -1,13 +1,13 @@
 #pragma once
-// The game's sounds, made by our own synthesiser at start-up: no sound file
-// ships with the game.
+// The game's sounds, made by our own synthesiser: no sound file ships with the
+// game. Each is made when first asked for.
 #include "engine/audio/ClipLibrary.h"
 
 namespace engine {
 
 // Adds every effect ("correct", "pick", "wrong", "winning", "swap", "timerOut",
 // "gameover", "unlock", "soundClick", "reward") and the music loops
-// ("music_calm", "music_bright"). "timerOut" and the music are made to loop.
+// ("music_calm", "music_bright") as recipes. "timerOut" and the music are made to loop.
 void AddGameClips(ClipLibrary& clips);
 
 }  // namespace engine

@@ -22,3 +22,22 @@ TEST(ClipLibrary, ALaterClipOfTheSameNameReplacesTheFirst) {
     EXPECT_EQ(*clips.Find("swap"), (std::vector<float>{0.5f, 0.5f}));
     EXPECT_EQ(clips.Names().size(), 1u);
 }
+
+TEST(ClipLibrary, ARecipeIsMadeOnceAtItsFirstFind) {
+    ClipLibrary clips;
+    int made = 0;
+    clips.AddRecipe("winning", [&made] {
+        ++made;
+        return std::vector<float>{0.4f};
+    });
+    clips.Add("pick", {0.1f});
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(clips.IsWaiting("winning"));
+    EXPECT_FALSE(clips.IsWaiting("pick"));
+    EXPECT_EQ(clips.NextToMake(), "winning");
+    EXPECT_EQ(*clips.Find("winning"), (std::vector<float>{0.4f}));
+    EXPECT_EQ(*clips.Find("winning"), (std::vector<float>{0.4f}));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(clips.IsWaiting("winning"));
+    EXPECT_EQ(clips.NextToMake(), "");
+}

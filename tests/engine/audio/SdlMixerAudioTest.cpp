@@ -100,6 +100,43 @@ TEST_F(SdlMixerAudioTest, PlaysLoopsAndOneShotsThroughChannels) {
     EXPECT_TRUE(music.IsPlaying()) << "a stopped channel can start again";
 }
 
+// Opening makes no sound; a loop started early waits for its clip, which is made
+// before any other; a one-shot's clip is made when it is played.
+TEST_F(SdlMixerAudioTest, ClipsAreMadeWhenPlayedOrBetweenFramesNeverAtOpen) {
+    std::vector<std::string> made;
+    engine::ClipLibrary clips;
+    for (std::string name : {"a_effect", "b_effect", "music"})
+        clips.AddRecipe(name, [&made, name] {
+            made.push_back(name);
+            return std::vector<float>(4410, 0.1f);
+        });
+    auto audio = engine::OpenAudio(false, std::move(clips));
+    auto* mixer = dynamic_cast<engine::SdlMixerAudio*>(audio.get());
+    if (!mixer) GTEST_SKIP() << "no sound device, not even the dummy one";
+    engine::HandAudioTo(*world_, audio.get());
+    EXPECT_TRUE(made.empty());
+
+    engine::AudioChannel music("musicAudio", world_.get());
+    music.SetClip({"music"});
+    music.SetLoop(true);
+    music.Play();
+    EXPECT_TRUE(made.empty()) << "the loop waits for the next frame";
+    EXPECT_TRUE(music.IsPlaying());
+    engine::AudioChannel fx("soundFx", world_.get());
+    fx.PlayOneShot({"b_effect"});
+    EXPECT_EQ(made, (std::vector<std::string>{"b_effect"}));
+
+    EXPECT_TRUE(audio->MakeWaitingSound());
+    EXPECT_EQ(made, (std::vector<std::string>{"b_effect", "music"}));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(audio->MakeWaitingSound());
+    EXPECT_FALSE(audio->MakeWaitingSound());
+    EXPECT_EQ(made, (std::vector<std::string>{"b_effect", "music", "a_effect"}));
+    EXPECT_TRUE(log_.Lines().empty());
+    music.Stop();
+    engine::HandAudioTo(*world_, audio_.get());
+}
+
 TEST_F(SdlMixerAudioTest, AMissingClipIsReportedOnceAndPlaysNothing) {
     if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
     engine::AudioChannel fx("soundFx", world_.get());
