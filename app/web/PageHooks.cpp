@@ -12,7 +12,9 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/ui/Language.h"
 #include "game/progress/GlobalValue.h"
+#include "game/ui/Announcer.h"
 
 namespace onet {
 namespace {
@@ -70,12 +72,30 @@ void RestorePageCopy(engine::Store& store) {
     }
 }
 
+// The page reads in the player's language: its lang and the canvas's name follow it.
+void TellPageTheLanguage() {
+    const std::string name = engine::Translate("canvas.name");
+    EM_ASM(
+        {
+            if (Module.onetLanguage) Module.onetLanguage(UTF8ToString($0), UTF8ToString($1));
+        },
+        engine::CurrentLanguage().c_str(), name.c_str());
+}
+
 }  // namespace
 
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     RestorePageCopy(session.Store());
     GlobalValue::LoadSwitches(session.Store());
+    TellPageTheLanguage();
+    ListenToAnnouncements([](const std::string& text) {
+        EM_ASM(
+            {
+                if (Module.onetAnnounce) Module.onetAnnounce(UTF8ToString($0));
+            },
+            text.c_str());
+    });
     // The page writes its copy back to the browser's storage, at most one write at a time.
     session.Store().OnSaved([&store = session.Store()] {
         WritePageCopy(store);

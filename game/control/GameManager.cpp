@@ -5,10 +5,12 @@
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/FloatingText.h"
+#include "game/ui/Announcer.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/UI_StarsManager.h"
@@ -50,6 +52,17 @@ void GameManager::OnDestroy() {
 void GameManager::Update(float dt) {
     if (isPlaying) time += dt;
     if (Score > BestScore) BestScore = Score;
+    TellScore();
+}
+
+// A link scores both its tiles; the score is told a frame on, whole, and not more often
+// than every few seconds, so a quick run of links is not read out pair by pair.
+void GameManager::TellScore() {
+    if (scoreTold_ == Score || State != GameState::Playing) return;
+    if (time < scoreToldAt_ + kSecondsBetweenScores) return;
+    scoreTold_ = Score;
+    scoreToldAt_ = time;
+    Announce(engine::Translate("announce.score") + std::to_string(Score));
 }
 
 template <class F>
@@ -72,6 +85,8 @@ void GameManager::StartGame() {
         isPlaying = true;
         l->IPlay();
     }
+    scoreTold_ = Score;
+    Announce(engine::Translate("announce.level") + std::to_string(CurrentLevel));
 }
 
 void GameManager::Pause() {
@@ -81,6 +96,7 @@ void GameManager::Pause() {
     if (!isPlaying && State != GameState::Pause) return;
     State = GameState::Pause;
     Broadcast([](IListener& l) { l.IPause(); });
+    Announce(engine::Translate("announce.paused"));
 }
 
 void GameManager::UnPause() {
@@ -99,6 +115,7 @@ void GameManager::ResumeClock() {
 void GameManager::Success() {
     State = GameState::GameSuccess;
     Broadcast([](IListener& l) { l.ISuccess(); });
+    Announce(engine::Translate("announce.levelClear"));
     SoundManager::PlaySfx(&SoundManager::winning);
     SoundManager::SetMusicVolume(0.15f);
     StartRoutine(SaveWonLevel());
@@ -120,6 +137,7 @@ void GameManager::WrongLink() {
     // The level is lost: the clock stops, so no time-out offer comes over the panel.
     lostToWrongPick_ = true;
     isPlaying = false;
+    Announce(engine::Translate("announce.gameOver"));
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
 }
 
@@ -148,6 +166,7 @@ void GameManager::EndStuckGame() {
     isPlaying = false;
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
+    Announce(engine::Translate("announce.gameOver"));
     GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
@@ -158,6 +177,7 @@ void GameManager::OutOfTime() {
     State = GameState::GameOver;
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();
     Broadcast([](IListener& l) { l.IGameOver(); });
+    Announce(engine::Translate("announce.gameOver"));
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 

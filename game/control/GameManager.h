@@ -86,6 +86,7 @@ private:
     // The hints and swaps left, under the mode's name; nothing once the progress was cleared.
     void StoreCounts();
     void EndStuckGame();
+    void TellScore();
     engine::Routine SaveWonLevel();
     engine::Routine LoadHome();
     engine::Routine LoadRestart();
@@ -94,6 +95,9 @@ private:
     bool lostToWrongPick_ = false;
     bool levelSaved_ = false;
     bool progressCleared_ = false;
+    static constexpr float kSecondsBetweenScores = 4.0f;
+    int scoreTold_ = 0;
+    float scoreToldAt_ = -kSecondsBetweenScores;
 };
 
 }  // namespace onet

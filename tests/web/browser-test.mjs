@@ -117,11 +117,13 @@ const pageErrors = [];
 // Lines the game logs on every board, seen in the console.
 const gameConsoleLines = [];
 
-const phoneContext = () => browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+const phoneContext = (more = {}) =>
+  browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true, ...more });
 
-// A fresh phone with the game on its home screen; run(page, context) plays, then the phone is put away.
-async function onPhone(run) {
-  const context = await phoneContext();
+// A fresh phone with the game on its home screen; run(page, context) plays, then the phone is
+// put away. `more` sets up the phone otherwise (its locale, say).
+async function onPhone(run, more = {}) {
+  const context = await phoneContext(more);
   try {
     const page = await context.newPage();
     page.on('pageerror', (e) => pageErrors.push(String(e)));
@@ -194,6 +196,41 @@ test('the keyboard plays too: Escape pauses and resumes, arrows walk the cursor,
     !tileIndices(st).has(row[1].index));
   assert.ok(after.game.score > scoreBefore, `score ${after.game.score} after ${scoreBefore}`);
 }));
+
+// What a screen reader hears: the live region's text once it is there.
+async function waitForAnnouncement(page, text) {
+  await page.waitForFunction((t) => document.getElementById('announcer').textContent === t, text, { timeout: 20000 })
+    .catch(async () => assert.fail(`the live region says "${await page.textContent('#announcer')}", not "${text}"`));
+}
+
+test('assistive technology: the canvas is named, the live region tells the level and the pause', () => onPhone(async (page) => {
+  assert.equal(await page.getAttribute('html', 'lang'), 'en');
+  assert.equal(await page.getAttribute('#canvas', 'role'), 'application');
+  assert.equal(await page.getAttribute('#canvas', 'aria-label'), 'Onet, a tile-link puzzle');
+  assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
+  const playing = await startClassicEasy(page);
+  await waitForAnnouncement(page, `Level ${playing.game.level}`);
+  await page.keyboard.press('Escape');
+  await waitForAnnouncement(page, 'Paused');
+}));
+
+test('the page reads in the language the game chose from the browser\'s', () => onPhone(async (page) => {
+  assert.equal(await page.getAttribute('html', 'lang'), 'fr');
+  assert.equal(await page.getAttribute('#canvas', 'aria-label'), 'Onet, puzzle de paires à relier');
+  const playing = await startClassicEasy(page);
+  await waitForAnnouncement(page, `Niveau ${playing.game.level}`);
+}, { locale: 'fr-CA' }));
+
+test('without JavaScript the page says the game needs it', async () => {
+  const context = await phoneContext({ javaScriptEnabled: false });
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url);
+    assert.match(await page.innerText('body'), /needs JavaScript/);
+  } finally {
+    await context.close();
+  }
+});
 
 test('a won level is still there after a reload', () => onPhone(async (page) => {
   // Two tiles of one picture left on an empty board, which a link over the

@@ -13,6 +13,7 @@
   const loading = document.getElementById('loading');
   const progress = document.getElementById('progress');
   const status = document.getElementById('status');
+  const announcer = document.getElementById('announcer');
 
   function showProblem(text) {
     loading.hidden = true;
@@ -201,6 +202,17 @@
       saveProgress();
     },
     onetStorageRefused: false,
+    // The player's language, once the game has chosen it, and the canvas's name in it.
+    onetLanguage: (code, canvasName) => {
+      document.documentElement.lang = code;
+      canvas.setAttribute('aria-label', canvasName);
+    },
+    // What matters to a player who cannot see the screen, read out politely. The same text
+    // twice (a second pause) is still news, so the region is emptied first.
+    onetAnnounce: (text) => {
+      announcer.textContent = '';
+      requestAnimationFrame(() => { announcer.textContent = text; });
+    },
     // The packed files and the compiled code, from the fetches above.
     getPreloadedPackage: () => dataBytes,
     instantiateWasm(imports, receive) {
