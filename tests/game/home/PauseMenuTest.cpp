@@ -252,9 +252,10 @@ TEST(PauseGroupOnPhones, ClearOfTheTopPanelAndThePauseFace) {
         engine::Object& card = *play.Find("Canvas/Panels/Pause/Card");
         const engine::WorldRect face = engine::WorldRectOf(card, false);
         EXPECT_TRUE(!Overlap(group, face) || Inside(group, face));
-        for (auto& child : card.Children())
-            if (child->Name() != "Backdrop")
-                EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*child, false))) << child->Name();
+        for (auto& child : card.Children()) {
+            if (child->Name() == "Backdrop") continue;
+            EXPECT_FALSE(Overlap(group, engine::WorldRectOf(*child, false))) << child->Name();
+        }
     }
 }
 
