@@ -1,0 +1,21 @@
+#pragma once
+// Each lesson the game teaches once is remembered under its own store key (1 once
+// shown). Forgetting them all lets a player who wants a reminder see every lesson
+// again, each at the first moment it fits.
+#include <array>
+#include <string_view>
+
+#include "engine/store/Store.h"
+
+namespace onet {
+
+inline constexpr std::array<std::string_view, 6> kTeachingKeys = {
+    "TaughtFirstPair",  // the hand over a linkable pair, Classic Easy level 1
+    "TaughtLinkRule",   // after the first link: two turns, around the outside
+    "TaughtLocks",      "TaughtBombs", "TaughtGravity", "TaughtTimeChallenge",
+};
+
+// Every lesson shows again at its next chance; one save point.
+void ForgetTeaching(engine::Store& prefs);
+
+}  // namespace onet
