@@ -10,9 +10,12 @@
 namespace onet {
 
 inline constexpr std::array<std::string_view, 6> kTeachingKeys = {
-    "TaughtFirstPair",  // the hand over a linkable pair, Classic Easy level 1
-    "TaughtLinkRule",   // after the first link: two turns, around the outside
-    "TaughtLocks",      "TaughtBombs", "TaughtGravity", "TaughtTimeChallenge",
+    "TaughtFirstPair",      // the hand over a linkable pair, Classic Easy level 1
+    "TaughtLinkRule",       // after the first link: two turns, around the outside
+    "TaughtLocks",          // the first board with locked tiles
+    "TaughtBombs",          // the first board with bombs
+    "TaughtGravity",        // the first board whose tiles fall, naming the way
+    "TaughtTimeChallenge",  // the clock that refills at every link
 };
 
 // Every lesson shows again at its next chance; one save point.
