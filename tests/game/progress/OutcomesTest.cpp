@@ -74,7 +74,10 @@ TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
                                                     {"Classic MediumCurrentScore", 70},
                                                     {"Classic MediumHighScore", 70},
                                                     {"Classic MediumHINT", 3},
-                                                    {"Classic MediumSWAP", 4}}));
+                                                    {"Classic MediumSWAP", 4},
+                                                    {"Classic MediumLevel2Stars", 0},
+                                                    {"Classic MediumLevel2Best", 70}}))
+        << "the level's record is saved with it";
     play_.Step(1.5);
     EXPECT_EQ(saves, 1) << "nothing more until the player chooses";
     GlobalValue::DeleteAll(play_.Store());
