@@ -201,6 +201,8 @@ Json ScriptDriver::Load(const Json& c) {
         auto it = std::find(names.begin(), names.end(), mode);
         if (it == names.end()) return Fail("unknown mode \"" + mode + "\"");
         GlobalValue::Mode(static_cast<GameMode>(it - names.begin()));
+        // As a mode's button: its run, not a level picked on the level map.
+        GlobalValue::chosenLevel = 0;
     }
     size_t errorsBefore = log_.Errors().size();
     if (!session_.World().LoadSceneNow(*scene))

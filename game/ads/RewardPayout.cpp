@@ -19,7 +19,8 @@ void PaySwaps(engine::Store& prefs, int num, const engine::AudioClip& soundRewar
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     gm->SwapLeft += num;
-    GlobalValue::SWAP(prefs, gm->GameMode, gm->SwapLeft);
+    // A level played again from the map has counts of its own, never the run's.
+    if (!gm->Replay) GlobalValue::SWAP(prefs, gm->GameMode, gm->SwapLeft);
     SoundManager::PlaySfx(soundReward);
     EndRewardedPause(prefs);
 }
@@ -28,7 +29,7 @@ void PayHints(engine::Store& prefs, int num, const engine::AudioClip& soundRewar
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     gm->HintLeft += num;
-    GlobalValue::HINT(prefs, gm->GameMode, gm->HintLeft);
+    if (!gm->Replay) GlobalValue::HINT(prefs, gm->GameMode, gm->HintLeft);
     SoundManager::PlaySfx(soundReward);
     EndRewardedPause(prefs);
 }

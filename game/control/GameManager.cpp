@@ -8,6 +8,7 @@
 #include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
+#include "game/progress/LevelRecords.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/FloatingText.h"
 #include "game/ui/Announcer.h"
@@ -30,7 +31,9 @@ void GameManager::Describe(engine::Schema<GameManager>& s) {
         .Method("Home", &GameManager::Home)
         .Method("Next", &GameManager::Next)
         .Method("Restart", &GameManager::Restart)
-        .Method("DeleteAll", &GameManager::DeleteAll);
+        .Method("DeleteAll", &GameManager::DeleteAll)
+        .Method("LevelMap", &GameManager::LevelMap)
+        .Method("PlayFromLevel1", &GameManager::PlayFromLevel1);
 }
 
 void GameManager::Awake() {
@@ -86,6 +89,7 @@ void GameManager::StartGame() {
         l->IPlay();
     }
     scoreTold_ = Score;
+    scoreAtStart_ = Score;
     Announce(engine::Translate("announce.level") + std::to_string(CurrentLevel));
 }
 
@@ -167,7 +171,7 @@ void GameManager::EndStuckGame() {
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
-    GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
+    if (!Replay) GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
@@ -185,6 +189,8 @@ void GameManager::SaveLevel() {
     if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
+    if (State == GameState::GameSuccess) RecordWonLevel();
+    if (Replay) return;
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel + 1);
     } else {
@@ -196,6 +202,12 @@ void GameManager::SaveLevel() {
     StoreCounts();
 }
 
+void GameManager::RecordWonLevel() {
+    UI_StarsManager* stars = GetWorld()->FindObjectOfType<UI_StarsManager>();
+    RecordLevel(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel,
+                stars ? stars->EarnedStars() : 0, Score - scoreAtStart_);
+}
+
 void GameManager::Home() {
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
     if (State == GameState::GameSuccess) SaveLevel();
@@ -205,6 +217,18 @@ void GameManager::Home() {
 
 void GameManager::Next() {
     SaveLevel();
+    // Levels played again from the map go on one by one, into the run once they reach it.
+    if (Replay) GlobalValue::chosenLevel = CurrentLevel + 1;
+    Restart();
+}
+
+void GameManager::LevelMap() {
+    GlobalValue::openLevelMap = true;
+    Home();
+}
+
+void GameManager::PlayFromLevel1() {
+    GlobalValue::chosenLevel = 1;
     Restart();
 }
 
@@ -217,7 +241,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::StoreCounts() {
-    if (progressCleared_) return;
+    if (progressCleared_ || Replay) return;
     GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
     GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
 }

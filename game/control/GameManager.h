@@ -34,6 +34,9 @@ public:
     float Timer = 0;
     bool isPlaying = false;
     float time = 0;
+    // A level of the map played again: its result goes to its own record only, never to the
+    // mode's run (its level, score, hints and swaps).
+    bool Replay = false;
 
     // Fields.
     float comboTime = 2.0f;
@@ -60,6 +63,10 @@ public:
     void Next();
     void Restart();
     void DeleteAll();
+    // After the last level: the home screen with this mode's level map open, or the mode's
+    // run again from level 1.
+    void LevelMap();
+    void PlayFromLevel1();
     // Every stored mode was just cleared under this game: its level, score and counts must not
     // be written back, so the game is given up and the home screen loaded.
     void AbandonAfterReset();
@@ -86,6 +93,8 @@ private:
     // The hints and swaps left, under the mode's name; nothing once the progress was cleared.
     void StoreCounts();
     void EndStuckGame();
+    // The stars and points of the level won, raised into its record.
+    void RecordWonLevel();
     void TellScore();
     engine::Routine SaveWonLevel();
     engine::Routine LoadHome();
@@ -97,6 +106,7 @@ private:
     bool progressCleared_ = false;
     static constexpr float kSecondsBetweenScores = 4.0f;
     int scoreTold_ = 0;
+    int scoreAtStart_ = 0;  // the score carried into the level
     float scoreToldAt_ = -kSecondsBetweenScores;
 };
 

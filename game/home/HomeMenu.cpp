@@ -140,6 +140,8 @@ void HomeMenu::TurnSound() {
 void HomeMenu::OpenMode(GameMode mode) {
     Click();
     GlobalValue::Mode(mode);
+    // A mode's button plays its run; a level of the map is chosen there.
+    GlobalValue::chosenLevel = 0;
     LoadPlay();
 }
 

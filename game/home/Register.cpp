@@ -1,6 +1,7 @@
 #include "game/Register.h"
 
 #include "game/home/HomeMenu.h"
+#include "game/home/LevelMap.h"
 #include "game/home/Loading.h"
 #include "game/home/LoadingInGame.h"
 #include "game/home/PauseMenu.h"
@@ -10,6 +11,7 @@
 namespace onet {
 void RegisterHomeTypes() {
     engine::RegisterType<HomeMenu>();
+    engine::RegisterType<LevelMap>();
     engine::RegisterType<Loading>();
     engine::RegisterType<LoadingInGame>();
     engine::RegisterType<PauseMenu>();

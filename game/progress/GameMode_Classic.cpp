@@ -7,6 +7,7 @@
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
+#include "game/progress/LevelRecords.h"
 
 namespace onet {
 
@@ -40,23 +41,43 @@ std::string GameMode_Classic::Validate() const {
 void GameMode_Classic::Start() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
+    engine::Store& prefs = engine::StoreOf(*GetWorld());
     const std::string& name = GameModeName;
-    // A store written by hand or by another build may hold anything: a level outside
-    // the set is played and shown as its first or last, and no count goes below 0.
-    gm->BestScore = std::max(0, GlobalValue::HighScore(engine::StoreOf(*GetWorld()), name));
-    gm->Score = std::max(0, GlobalValue::CurrentScore(engine::StoreOf(*GetWorld()), name));
     gm->GameMode = name;
     gm->Message = Message;
     gm->TotalLevel = static_cast<int>(Levels.size());
-    gm->CurrentLevel = std::clamp(GlobalValue::Reach(engine::StoreOf(*GetWorld()), name), 1,
-                                  std::max(1, gm->TotalLevel));
-    // A mode at level 1 always starts with this set's own allowance.
-    bool firstLevel = gm->CurrentLevel == 1;
-    gm->HintLeft =
-        firstLevel ? Hint : std::max(0, GlobalValue::HINT(engine::StoreOf(*GetWorld()), name));
-    gm->SwapLeft =
-        firstLevel ? Swap : std::max(0, GlobalValue::SWAP(engine::StoreOf(*GetWorld()), name));
+    // A store written by hand or by another build may hold anything: a level outside
+    // the set is played and shown as its first or last, and no count goes below 0.
+    gm->BestScore = std::max(0, GlobalValue::HighScore(prefs, name));
+    gm->CurrentLevel = std::clamp(GlobalValue::Reach(prefs, name), 1, std::max(1, gm->TotalLevel));
+    const int replay = ReplayLevel(prefs);
+    gm->Replay = replay > 0;
+    if (gm->Replay) {
+        // A level of the map played again stands apart from the run: it starts from nothing
+        // with the set's own allowance, and touches none of the run's keys.
+        gm->CurrentLevel = replay;
+        gm->Score = 0;
+        gm->HintLeft = Hint;
+        gm->SwapLeft = Swap;
+    } else {
+        GlobalValue::chosenLevel = 0;
+        gm->Score = std::max(0, GlobalValue::CurrentScore(prefs, name));
+        // A mode at level 1 always starts with this set's own allowance.
+        bool firstLevel = gm->CurrentLevel == 1;
+        gm->HintLeft = firstLevel ? Hint : std::max(0, GlobalValue::HINT(prefs, name));
+        gm->SwapLeft = firstLevel ? Swap : std::max(0, GlobalValue::SWAP(prefs, name));
+    }
     CheckLevel();
+}
+
+// The level chosen on the map, when it is one the map lets the player play and not the run's
+// own level; else 0.
+int GameMode_Classic::ReplayLevel(engine::Store& prefs) const {
+    const int chosen = GlobalValue::chosenLevel;
+    const GameManager& gm = *GameManager::Instance;
+    if (chosen < 1 || chosen == gm.CurrentLevel) return 0;
+    if (chosen > ReadModeProgress(prefs, GameModeName, gm.TotalLevel).playable) return 0;
+    return chosen;
 }
 
 void GameMode_Classic::CheckLevel() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
+#include "engine/store/Store.h"
 #include "game/common/GameTypes.h"
 
 namespace onet {
@@ -40,6 +41,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    int ReplayLevel(engine::Store& prefs) const;
 };
 
 }  // namespace onet

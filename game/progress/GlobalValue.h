@@ -16,6 +16,10 @@ struct GlobalValue {
     static inline GameMode gameMode = GameMode::ClassicEasy;
     static inline bool isSound = true;
     static inline bool isMusic = true;
+    // The level picked on the level map for the next play screen; 0 plays the mode's run.
+    static inline int chosenLevel = 0;
+    // The home screen opens this mode's level map when it loads (the win panel's LEVEL MAP).
+    static inline bool openLevelMap = false;
 
     static void Mode(GameMode mode) { gameMode = mode; }
     // The writes made while it lives are saved as one, all or nothing.
@@ -46,6 +50,8 @@ struct GlobalValue {
         gameMode = GameMode::ClassicEasy;
         isSound = true;
         isMusic = true;
+        chosenLevel = 0;
+        openLevelMap = false;
     }
 };
 

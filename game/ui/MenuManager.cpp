@@ -56,6 +56,8 @@ void MenuManager::Describe(engine::Schema<MenuManager>& s) {
         .Method("Restart", &MenuManager::Restart)
         .Method("Home", &MenuManager::Home)
         .Method("Next", &MenuManager::Next)
+        .Method("LevelMap", &MenuManager::LevelMap)
+        .Method("PlayFromLevel1", &MenuManager::PlayFromLevel1)
         .Method("Pause", &MenuManager::Pause)
         .Method("TurnMusic", &MenuManager::TurnMusic)
         .Method("TurnSound", &MenuManager::TurnSound)
@@ -168,6 +170,18 @@ void MenuManager::Next() {
     Click();
     Show(Loading, true);
     if (GameManager::Instance) GameManager::Instance->Next();
+}
+
+void MenuManager::LevelMap() {
+    Click();
+    Show(Loading, true);
+    if (GameManager::Instance) GameManager::Instance->LevelMap();
+}
+
+void MenuManager::PlayFromLevel1() {
+    Click();
+    Show(Loading, true);
+    if (GameManager::Instance) GameManager::Instance->PlayFromLevel1();
 }
 
 void MenuManager::Pause() {

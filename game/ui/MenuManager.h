@@ -53,6 +53,9 @@ public:
     void Restart();
     void Home();
     void Next();
+    // The win panel's two ways on after the last level.
+    void LevelMap();
+    void PlayFromLevel1();
     void Pause();
     void TurnMusic();
     void TurnSound();

@@ -59,6 +59,16 @@ void UI_StarsManager::PayRewardIfReached() {
     if (Target() >= kThreeStars) PayReward();
 }
 
+int UI_StarsManager::StarsAt(float fill) {
+    if (fill >= kThreeStars) return 3;
+    if (fill >= kTwoStars) return 2;
+    return fill >= kOneStar ? 1 : 0;
+}
+
+int UI_StarsManager::EarnedStars() const {
+    return std::max(numberStar_, StarsAt(Target()));
+}
+
 void UI_StarsManager::PayReward() {
     if (rewardPaid_) return;
     rewardPaid_ = true;
@@ -88,10 +98,8 @@ void UI_StarsManager::CheckStar() {
         is3Stars_ = true;
         PayReward();
         numberStar_ = 3;
-    } else if (percent >= 0.65f) {
-        numberStar_ = 2;
-    } else if (percent >= 0.3f) {
-        numberStar_ = 1;
+    } else if (int stars = StarsAt(percent); stars > 0) {
+        numberStar_ = stars;
     }
 }
 

@@ -37,6 +37,9 @@ public:
     // The bar still fills after the win, but the level is saved right after it: a
     // reward the bar is on its way to is paid then, so that it is saved with the level.
     void PayRewardIfReached();
+    // The stars the points of this level earn, those the bar is still filling towards included:
+    // the level is saved before the bar has caught up with its last points.
+    int EarnedStars() const;
 
     void IPlay() override;
     void ISuccess() override;
@@ -50,6 +53,10 @@ protected:
 
 private:
     static constexpr float kThreeStars = 0.98f;
+    static constexpr float kTwoStars = 0.65f;
+    static constexpr float kOneStar = 0.3f;
+    // The stars a bar filled this far shows; 0 below the first mark.
+    static int StarsAt(float fill);
     // The share of the bar's target the points of this level reach, 0 to 1.
     float Target() const;
     // The swaps and hints of three stars, once per level.

@@ -39,6 +39,20 @@ std::vector<std::string> FilledTexts(const std::string& path) {
             texts.push_back(
                 at == std::string::npos ? many : many.substr(0, at) + "2" + many.substr(at + 3));
         }
+    // The mode cards and the level map, with the widest numbers of a set of 20 levels.
+    auto filled = [](const std::string& key) {
+        std::string text = engine::Translate(key);
+        for (const char* slot : {"{level}", "{total}", "{stars}", "{max}", "{n}"})
+            for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot))
+                text.replace(at, std::string(slot).size(),
+                             std::string(slot) == "{n}" ? "99999" : "60");
+        return text;
+    };
+    if (ends("Button/Progress")) texts.push_back(filled("levels.progress"));
+    if (ends("LevelMap/Card/Summary")) texts.push_back(filled("levels.summary"));
+    if (ends("LevelMap/Card/Title"))
+        for (const ModeSet& set : ModeSets())
+            texts.push_back(engine::Translate("mode." + set.file));
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");
         texts.push_back(engine::Translate("loading") + "\n...");

@@ -100,7 +100,10 @@ TEST(KeysOnly, HomeScreenAndItsModePanels) {
         ASSERT_TRUE(PressWithKeys(g, kHome + p.opener));
         ASSERT_TRUE(g.Shown(p.panel));
         Paths inPanel{card + "BackButton"};
-        for (auto& [button, mode] : p.modes) inPanel.insert(card + "Modes/" + button);
+        for (auto& [button, mode] : p.modes) {
+            inPanel.insert(card + "Modes/" + button);
+            inPanel.insert(card + "Modes/" + button + "/LevelsButton");
+        }
         EXPECT_EQ(TabRound(g), inPanel) << "the focus keeps to the panel";
         ASSERT_TRUE(PressWithKeys(g, card + "BackButton"));
         EXPECT_FALSE(g.Shown(p.panel));
@@ -134,7 +137,7 @@ void PlayWithKeys(TestGame& g) {
 }
 
 // The board down to one pair in its top-left corner, linked with keys.
-void WinWithKeys(TestGame& g) {
+void WinWithKeys(TestGame& g, const std::string& panel = kPanels + "Success") {
     Json board = g.Do({{"cmd", "state"}})["board"];
     Json ids = Json::array();
     for (int r = 0; r < board["rows"].get<int>(); ++r)
@@ -146,7 +149,7 @@ void WinWithKeys(TestGame& g) {
     // The interstitial after a won level is closed with keys too.
     ASSERT_TRUE(PressWithKeys(g, "Adverts/Card/Frame/Dismiss"));
     g.Do({{"cmd", "step"}, {"frames", 2}});
-    ASSERT_TRUE(g.Shown(kPanels + "Success"));
+    ASSERT_TRUE(g.Shown(panel));
 }
 
 TEST(KeysOnly, StartPauseAndSuccessPanels) {
@@ -213,6 +216,44 @@ TEST(KeysOnly, StartPauseAndSuccessPanels) {
         ASSERT_TRUE(PressWithKeys(g, success + leave)) << leave;
         EXPECT_TRUE(g.Shown(kPanels + "Loading")) << leave;
     }
+}
+
+// On a wide screen the map pages; locked levels are passed over.
+TEST(KeysOnly, LevelMapAndTheLastLevelsWinPanel) {
+    TestGame g(1920, 1080);
+    ASSERT_TRUE(g.StartSession({"Home"}));
+    g.Do({{"cmd", "set_pref"}, {"key", "Classic EasyReach"}, {"value", 3}});
+    LoadHome(g);
+    const std::string map = "Canvas/LevelMap/Card/",
+                      levels = "Canvas/Classic/Card/Modes/ClassicEasyButton/LevelsButton";
+    ASSERT_TRUE(PressWithKeys(g, kHome + "ClassicButton"));
+    ASSERT_TRUE(PressWithKeys(g, levels));
+    ASSERT_TRUE(g.Shown("Canvas/LevelMap"));
+    EXPECT_EQ(TabRound(g), (Paths{map + "Grid/Level1", map + "Grid/Level2", map + "Grid/Level3",
+                                  map + "NextButton", map + "BackButton"}));
+    ASSERT_TRUE(PressWithKeys(g, map + "NextButton"));
+    EXPECT_EQ(TabRound(g), (Paths{map + "PreviousButton", map + "BackButton"}));
+    ASSERT_TRUE(PressWithKeys(g, map + "PreviousButton"));
+    Key(g, "Escape");
+    EXPECT_FALSE(g.Shown("Canvas/LevelMap")) << "Escape is the map's back button";
+    EXPECT_TRUE(g.Shown("Canvas/Classic"));
+    ASSERT_TRUE(PressWithKeys(g, levels));
+    ASSERT_TRUE(PressWithKeys(g, map + "Grid/Level2"));
+    EXPECT_EQ(GlobalValue::chosenLevel, 2);
+    EXPECT_TRUE(g.Shown("Canvas/Loading"));
+
+    const std::string win = kPanels + "Win/Card/";
+    for (const char* choice : {"LevelMapButton", "FromLevel1Button"}) {
+        g.Do({{"cmd", "set_pref"}, {"key", "Classic EasyReach"}, {"value", 20}});
+        LoadPlay(g);
+        PlayWithKeys(g);
+        WinWithKeys(g, kPanels + "Win");
+        EXPECT_EQ(TabRound(g), (Paths{win + "LevelMapButton", win + "FromLevel1Button"}));
+        ASSERT_TRUE(PressWithKeys(g, win + choice)) << choice;
+        EXPECT_TRUE(g.Shown(kPanels + "Loading")) << choice;
+    }
+    EXPECT_TRUE(GlobalValue::openLevelMap);
+    EXPECT_EQ(GlobalValue::chosenLevel, 1);
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
                                                     {"Classic MediumCurrentScore", 70},
                                                     {"Classic MediumHighScore", 70},
                                                     {"Classic MediumHINT", 3},
-                                                    {"Classic MediumSWAP", 4}}));
+                                                    {"Classic MediumSWAP", 4},
+                                                    {"Classic MediumLevel2Stars", 0},
+                                                    {"Classic MediumLevel2Best", 70}}))
+        << "the level's record is saved with it";
     play_.Step(1.5);
     EXPECT_EQ(saves, 1) << "nothing more until the player chooses";
     GlobalValue::DeleteAll(play_.Store());
@@ -82,6 +85,40 @@ TEST_F(Outcomes, AWonLevelIsSavedInOneSaveRightAfterTheWin) {
     EXPECT_EQ(Stored(),
               (std::map<std::string, int>{{"Classic MediumHINT", 3}, {"Classic MediumSWAP", 4}}));
     play_.Store().OnSaved(nullptr);
+}
+
+// A level played again from the map stands apart from the run: a stuck board, a reward or the
+// way off the screen leave the run's keys alone; its win writes its own record only.
+TEST_F(Outcomes, AReplayedLevelTouchesNoneOfTheRunsKeys) {
+    struct Case {
+        const char* what;
+        std::function<void(GameManager&)> outcome;
+        std::map<std::string, int> stored;
+    };
+    const Case cases[] = {
+        {"stuck without swaps",
+         [](GameManager& gm) {
+             gm.SwapLeft = 0;
+             gm.CantLink();
+         },
+         {}},
+        {"restart", [](GameManager& gm) { gm.Restart(); }, {}},
+        {"won, then home",
+         [this](GameManager& gm) {
+             gm.Success();
+             play_.Frames(1);
+             gm.Home();
+         },
+         {{"Classic MediumLevel2Stars", 0}, {"Classic MediumLevel2Best", 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        play_.Game().Replay = true;
+        c.outcome(play_.Game());
+        play_.Frames(1);
+        EXPECT_EQ(Stored(), c.stored);
+    }
 }
 
 // A lost board is one ending: one full-screen advert and one game-over sound, also when two

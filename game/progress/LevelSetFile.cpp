@@ -1,4 +1,4 @@
-#include "app/LevelSetFile.h"
+#include "game/progress/LevelSetFile.h"
 
 #include <climits>
 #include <fstream>
