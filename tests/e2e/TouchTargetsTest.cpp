@@ -252,7 +252,7 @@ private:
 };
 
 // Each panel that lies off under `parent`, shown by itself over what is on screen, and inside
-// it each part that lies off and holds buttons (a panel's own question or shop).
+// it each part that lies off and holds buttons or texts (a panel's own question, shop or notice).
 void WalkPanels(testing::TestGame& game, Walker& walker, const std::string& parent) {
     Object* panels = game.Find(parent);
     ASSERT_NE(panels, nullptr) << parent;
@@ -265,7 +265,8 @@ void WalkPanels(testing::TestGame& game, Walker& walker, const std::string& pare
         walker.Check(panel->Path());
         std::vector<Object*> parts;
         for (const auto& c : panel->Children())
-            if (!c->ActiveSelf() && c->GetComponentInChildren<engine::Button>(true))
+            if (!c->ActiveSelf() && (c->GetComponentInChildren<engine::Button>(true) ||
+                                     c->GetComponentInChildren<engine::Text>(true)))
                 parts.push_back(c.get());
         for (Object* part : parts) {
             part->SetActive(true);
@@ -330,7 +331,11 @@ TEST(TilesOnATallPhone, TheLargeBoardFillsTheRoomBetweenThePanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TouchTargets,
-                         ::testing::Values(Shape{390, 844, 44}, Shape{320, 568, 40}));
+                         ::testing::Values(Shape{390, 844, 44}, Shape{320, 568, 40}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace onet
