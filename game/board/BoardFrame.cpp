@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/tiles/OnetItem.h"
 #include "game/ui/HudPanel.h"
 
@@ -27,11 +28,24 @@ float Right(const engine::WorldRect& r) {
 engine::WorldRect Span(float left, float right, float top, float bottom) {
     return {{(left + right) / 2, (top + bottom) / 2}, {right - left, top - bottom}};
 }
-}  // namespace
 
-engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board) {
-    engine::WorldRect own = engine::WorldRectOf(board, false);
-    float top = Top(own), bottom = Bottom(own);
+// Scales the board by `s` about its centre and moves it so that `block` stands at the
+// frame's centre.
+void ScaleIntoFrame(engine::Object& board, const engine::WorldRect& block, float s,
+                    const engine::WorldRect& frame) {
+    engine::Vec2 pivot = board.WorldPosition().XY();
+    engine::Vec2 scaledCentre = pivot + (block.center - pivot) * s;
+    engine::Vec2 move = frame.center - scaledCentre;
+    engine::Vec3 scale = board.LocalScale();
+    board.SetLocalScale({scale.x * s, scale.y * s, scale.z});
+    engine::Vec2 parentScale = board.Parent() ? board.Parent()->WorldScale() : engine::Vec2{1, 1};
+    engine::Vec2 at = board.Rect().anchoredPosition;
+    board.SetAnchoredPosition({at.x + move.x / parentScale.x, at.y + move.y / parentScale.y});
+}
+
+// From `top` to `bottom`, less what the display's panels cover, as wide as `own`.
+engine::WorldRect BetweenPanels(const engine::World& world, const engine::WorldRect& own, float top,
+                                float bottom) {
     for (HudPanel* panel : world.FindObjectsOfType<HudPanel>()) {
         const engine::WorldRect r = panel->PlacedRect();
         if (panel->edge == PanelEdge::Top)
@@ -40,6 +54,18 @@ engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& b
             bottom = std::max(bottom, Top(r) + kGap);
     }
     return Span(Left(own), Right(own), top, std::min(top, bottom));
+}
+}  // namespace
+
+engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board) {
+    const engine::WorldRect own = engine::WorldRectOf(board, false);
+    return BetweenPanels(world, own, Top(own), Bottom(own));
+}
+
+engine::WorldRect RoomBetweenPanels(const engine::World& world, const engine::Object& board) {
+    const float half = world.PlayAreaHeight() * engine::Canvas::kWorldWidth /
+                       static_cast<float>(std::max(1, world.PlayAreaWidth())) / 2;
+    return BetweenPanels(world, engine::WorldRectOf(board, false), half, -half);
 }
 
 std::vector<engine::Vec2> PathClearOfPanels(const engine::World& world,
@@ -76,15 +102,18 @@ void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
     if (left >= Left(frame) - kSlack && right <= Right(frame) + kSlack &&
         top <= Top(frame) + kSlack && bottom >= Bottom(frame) - kSlack)
         return;
-    float s = std::min({1.0f, frame.size.x / (right - left), frame.size.y / (top - bottom)});
-    engine::Vec2 pivot = board.WorldPosition().XY();
-    engine::Vec2 scaledCentre = pivot + (block.center - pivot) * s;
-    engine::Vec2 move = frame.center - scaledCentre;
-    engine::Vec3 scale = board.LocalScale();
-    board.SetLocalScale({scale.x * s, scale.y * s, scale.z});
-    engine::Vec2 parentScale = board.Parent() ? board.Parent()->WorldScale() : engine::Vec2{1, 1};
-    engine::Vec2 at = board.Rect().anchoredPosition;
-    board.SetAnchoredPosition({at.x + move.x / parentScale.x, at.y + move.y / parentScale.y});
+    const float s = std::min({1.0f, frame.size.x / (right - left), frame.size.y / (top - bottom)});
+    ScaleIntoFrame(board, block, s, frame);
+}
+
+void GrowBlockIntoFrame(engine::Object& board, const engine::WorldRect& block, float sideRoom,
+                        const engine::WorldRect& frame, float most) {
+    if (most <= 1 || block.size.x <= 0 || block.size.y <= 0 || frame.size.x <= 0 ||
+        frame.size.y <= 0)
+        return;
+    const float s =
+        std::min({most, frame.size.x / (block.size.x + 2 * sideRoom), frame.size.y / block.size.y});
+    if (s > 1) ScaleIntoFrame(board, block, s, frame);
 }
 
 void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,

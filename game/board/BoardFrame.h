@@ -15,6 +15,10 @@ class OnetItem;
 // placed for the current screen first), with a small gap to each; world units.
 engine::WorldRect BoardFrame(const engine::World& world, const engine::Object& board);
 
+// The room between the display's panels (each placed for the current screen first, with a
+// small gap to each), as wide as the board's rectangle; world units.
+engine::WorldRect RoomBetweenPanels(const engine::World& world, const engine::Object& board);
+
 // The smallest rectangle holding every one of the tiles, in world units; empty without tiles.
 engine::WorldRect BlockOf(const std::vector<OnetItem*>& tiles);
 
@@ -22,6 +26,12 @@ engine::WorldRect BlockOf(const std::vector<OnetItem*>& tiles);
 // the board in world units, lies inside `frame`; a block that already fits is left where it is.
 void FitBlockToFrame(engine::Object& board, const engine::WorldRect& block,
                      const engine::WorldRect& frame);
+
+// On a screen with room to spare: grows the board about its centre, at most `most` times,
+// until `block` fills `frame` across or down with `sideRoom` left at each side (the ring's
+// columns), and centres the block there. A block that can't grow is left as it is.
+void GrowBlockIntoFrame(engine::Object& board, const engine::WorldRect& block, float sideRoom,
+                        const engine::WorldRect& frame, float most);
 
 // The same for the block of the board's tiles.
 void FitBoardToFrame(engine::Object& board, const std::vector<OnetItem*>& tiles,

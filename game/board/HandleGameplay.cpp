@@ -197,7 +197,7 @@ void HandleGameplay::BuildGrid() {
     builtScale_ = board.LocalScale();
     const engine::WorldRect block = BlockOf(tiles);
     builtBlock_ = InBoardUnits(board, block);
-    FitBlockToFrame(board, block, BoardFrame(*GetWorld(), board));
+    FitToScreen();
     for (size_t k = 0; k < tiles.size(); ++k) tiles[k]->index = static_cast<int>(k);
     ReadCells(tiles, laidOut_);
 }
@@ -347,6 +347,18 @@ void HandleGameplay::SpawnEmptyObject() {
     }
 }
 
+// Into the room between the display's panels: smaller where the grid would not fit, larger
+// where the screen's shape leaves room to spare (the ring's columns kept on screen).
+void HandleGameplay::FitToScreen() {
+    engine::Object& board = *GetObject();
+    const engine::WorldRect room = RoomBetweenPanels(*GetWorld(), board);
+    FitBlockToFrame(board, InWorldUnits(board, builtBlock_), BoardFrame(*GetWorld(), board));
+    const ScreenShape* shape = ShapeFor(ScreenRatio(*GetWorld()));
+    if (!shape || columns_ <= 0) return;
+    const engine::WorldRect block = InWorldUnits(board, builtBlock_);
+    GrowBlockIntoFrame(board, block, block.size.x / columns_, room, shape->boardGrowsUpTo);
+}
+
 // The board goes back to where its grid was built and is fitted again, so a screen that
 // grows back gives the board back its room. Its cells are in its own units and move with it,
 // as the tiles do.
@@ -362,7 +374,7 @@ void HandleGameplay::FollowScreen() {
     }
     board.SetLocalScale(builtScale_);
     board.SetAnchoredPosition(builtAt_);
-    FitBlockToFrame(board, InWorldUnits(board, builtBlock_), BoardFrame(*GetWorld(), board));
+    FitToScreen();
     for (auto& [moving, aim] : falling) {
         const engine::Vec2 target = board.PointToWorld(aim);
         moving->targetPos = {target.x, target.y, moving->targetPos.z};

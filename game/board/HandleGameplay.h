@@ -142,6 +142,7 @@ private:
     // The screen changed size while the board is up: the board's fit follows it, the grid, its
     // tiles and the game's counters stay as they are.
     void FollowScreen();
+    void FitToScreen();
     void SetSizeItemPortrait(float size);
     void SetColumnItem();
     void SetSizeItemLandscapeLeft(float size);

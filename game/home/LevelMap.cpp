@@ -24,9 +24,9 @@ namespace {
 // page and back buttons below them, and one cell's pitch.
 constexpr float kScreenMargin = 70;
 constexpr float kHeader = 250;
-constexpr float kFooter = 290;
-constexpr float kCellPitchX = 225;
-constexpr float kCellPitchY = 215;
+constexpr float kFooter = 210;
+constexpr float kCellPitchX = 310;
+constexpr float kCellPitchY = 280;
 constexpr int kMaxStars = 3;
 
 void Show(engine::Object* o, bool shown) {

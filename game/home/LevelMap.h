@@ -47,7 +47,7 @@ public:
     int PageNumber() const { return page_; }
     int PageCount() const;
 
-    static constexpr int kColumns = 4;
+    static constexpr int kColumns = 3;
 
 protected:
     void Start() override;

@@ -232,7 +232,10 @@ TEST(KeysOnly, LevelMapAndTheLastLevelsWinPanel) {
     EXPECT_EQ(TabRound(g), (Paths{map + "Grid/Level1", map + "Grid/Level2", map + "Grid/Level3",
                                   map + "NextButton", map + "BackButton"}));
     ASSERT_TRUE(PressWithKeys(g, map + "NextButton"));
+    EXPECT_EQ(TabRound(g), (Paths{map + "PreviousButton", map + "NextButton", map + "BackButton"}));
+    ASSERT_TRUE(PressWithKeys(g, map + "NextButton"));
     EXPECT_EQ(TabRound(g), (Paths{map + "PreviousButton", map + "BackButton"}));
+    ASSERT_TRUE(PressWithKeys(g, map + "PreviousButton"));
     ASSERT_TRUE(PressWithKeys(g, map + "PreviousButton"));
     Key(g, "Escape");
     EXPECT_FALSE(g.Shown("Canvas/LevelMap")) << "Escape is the map's back button";

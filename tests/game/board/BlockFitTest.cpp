@@ -1,6 +1,6 @@
 // Fitting a block of the board into the room the screen gives it, case by case: a block
 // that fits stays, one that sticks out moves, one too large shrinks (never grows) about the
-// board's centre, and ends centred in its frame.
+// board's centre, and ends centred in its frame; with room to spare a block may grow into it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -65,6 +65,46 @@ TEST(BlockFit, FitsTheBlockIntoItsFrameCaseByCase) {
         EXPECT_NEAR(centre.y, c.after.center.y, 1e-4f);
         EXPECT_NEAR(c.block.size.x * s, c.after.size.x, 1e-4f);
         EXPECT_NEAR(c.block.size.y * s, c.after.size.y, 1e-4f);
+    }
+}
+
+// Growing into room to spare: up to the frame's height, its width less a column of room at
+// each side, or the most allowed, whichever comes first; then centred in the frame.
+struct GrowCase {
+    const char* name;
+    engine::WorldRect block, frame;
+    float sideRoom, most;
+    float scale;  // what the block grows by
+};
+
+const GrowCase kGrowCases[] = {
+    {"up to the frame's height", {{0, 2}, {4, 5}}, {{0, -1}, {10, 10}}, 0.5f, 1.5f, 1.5f},
+    {"up to its height", {{0, 2}, {4, 8}}, {{0, -1}, {10, 10}}, 0.5f, 1.5f, 1.25f},
+    {"the ring's columns stay in", {{0, 0}, {8, 4}}, {{0, 0}, {10, 10}}, 0.5f, 1.5f, 10.0f / 9},
+    {"no room to spare", {{0, 0}, {4, 10}}, {{0, 0}, {10, 10}}, 0.5f, 1.5f, 1},
+    {"not allowed to grow", {{0, 0}, {4, 4}}, {{0, 0}, {10, 10}}, 0.5f, 1, 1},
+};
+
+TEST(BlockFit, GrowsTheBlockIntoRoomToSpareCaseByCase) {
+    for (const GrowCase& c : kGrowCases) {
+        SCOPED_TRACE(c.name);
+        engine::Object canvas("Canvas");
+        canvas.SetLocalScale({0.01f, 0.01f, 1});
+        engine::Object* board = canvas.AddChild(std::make_unique<engine::Object>("Board"));
+        board->SetRect({});
+        board->SetAnchoredPosition({0, -20});
+        const engine::Vec2 wasAt = board->WorldPosition().XY();
+        const float wasScale = board->WorldScale().x;
+
+        GrowBlockIntoFrame(*board, c.block, c.sideRoom, c.frame, c.most);
+
+        const float s = board->WorldScale().x / wasScale;
+        EXPECT_NEAR(s, c.scale, 1e-5f);
+        EXPECT_FLOAT_EQ(board->WorldScale().y / board->WorldScale().x, 1) << "kept square";
+        if (c.scale == 1) continue;
+        const engine::Vec2 centre = board->WorldPosition().XY() + (c.block.center - wasAt) * s;
+        EXPECT_NEAR(centre.x, c.frame.center.x, 1e-4f);
+        EXPECT_NEAR(centre.y, c.frame.center.y, 1e-4f);
     }
 }
 

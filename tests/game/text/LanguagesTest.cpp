@@ -43,10 +43,13 @@ TEST(Languages, TheTextFontsDrawEveryCharacterOfEveryText) {
         ASSERT_NE(font, nullptr) << path;
         for (const std::string& key : table.Keys())
             for (const std::string& code : table.Languages())
-                for (char32_t c : Decode(*table.Find(key, code)))
+                for (char32_t c : Decode(*table.Find(key, code))) {
+                    // A line break is where a label goes on to its next line, not a glyph.
+                    if (c == U'\n') continue;
                     EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
                         << path << " lacks U+" << std::hex << unsigned(c) << " of " << key << " in "
                         << code;
+                }
         TTF_CloseFont(font);
     }
     TTF_Quit();
