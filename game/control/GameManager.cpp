@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/FloatingText.h"
@@ -137,6 +138,7 @@ void GameManager::WrongLink() {
     // The level is lost: the clock stops, so no time-out offer comes over the panel.
     lostToWrongPick_ = true;
     isPlaying = false;
+    FinishDaily(*GetWorld(), false);
     Announce(engine::Translate("announce.gameOver"));
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
 }
@@ -167,7 +169,11 @@ void GameManager::EndStuckGame() {
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
-    GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
+    // A daily board's end is the day's result; its mode's own levels stay as they were.
+    if (IsDaily())
+        FinishDaily(*GetWorld(), false);
+    else
+        GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
@@ -175,6 +181,7 @@ void GameManager::OutOfTime() {
     if (GameEnded()) return;
     isPlaying = false;
     State = GameState::GameOver;
+    FinishDaily(*GetWorld(), false);
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
@@ -184,6 +191,10 @@ void GameManager::OutOfTime() {
 void GameManager::SaveLevel() {
     if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
+    if (IsDaily()) {
+        FinishDaily(*GetWorld(), true);
+        return;
+    }
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel + 1);
@@ -217,7 +228,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::StoreCounts() {
-    if (progressCleared_) return;
+    if (progressCleared_ || IsDaily()) return;
     GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
     GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
 }

@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 
 namespace onet {
@@ -47,6 +48,7 @@ void GameMode_Classic::Start() {
     gm->Score = std::max(0, GlobalValue::CurrentScore(engine::StoreOf(*GetWorld()), name));
     gm->GameMode = name;
     gm->Message = Message;
+    if (OpenDailyLevel(*this)) return;
     gm->TotalLevel = static_cast<int>(Levels.size());
     gm->CurrentLevel = std::clamp(GlobalValue::Reach(engine::StoreOf(*GetWorld()), name), 1,
                                   std::max(1, gm->TotalLevel));

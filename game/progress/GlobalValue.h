@@ -16,8 +16,16 @@ struct GlobalValue {
     static inline GameMode gameMode = GameMode::ClassicEasy;
     static inline bool isSound = true;
     static inline bool isMusic = true;
+    // The daily challenge being played, as YYYYMMDD (0: a mode's own levels), and a date the
+    // page asked for (?daily=) that the home screen opens as soon as it is up.
+    static inline int dailyDate = 0;
+    static inline int dailyToOpen = 0;
 
-    static void Mode(GameMode mode) { gameMode = mode; }
+    // Choosing a mode leaves the daily challenge.
+    static void Mode(GameMode mode) {
+        gameMode = mode;
+        dailyDate = 0;
+    }
     // The writes made while it lives are saved as one, all or nothing.
     static engine::SavePoint SaveTogether(engine::Store& prefs);
     // Flips a switch and keeps it in the store.
@@ -46,6 +54,8 @@ struct GlobalValue {
         gameMode = GameMode::ClassicEasy;
         isSound = true;
         isMusic = true;
+        dailyDate = 0;
+        dailyToOpen = 0;
     }
 };
 

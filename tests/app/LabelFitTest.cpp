@@ -39,6 +39,20 @@ std::vector<std::string> FilledTexts(const std::string& path) {
             texts.push_back(
                 at == std::string::npos ? many : many.substr(0, at) + "2" + many.substr(at + 3));
         }
+    // The daily result panel, at its longest: a big score, a long time, a year's streak.
+    auto with = [](const char* key, const std::string& value) {
+        std::string text = engine::Translate(key);
+        if (auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, value);
+        return text;
+    };
+    if (ends("Daily/Card/Result")) texts.push_back(with("daily.score", "999999") + "  ·  59:59");
+    if (ends("Daily/Card/Scored"))
+        texts.insert(texts.end(),
+                     {engine::Translate("daily.scored"), engine::Translate("daily.unscored")});
+    if (ends("Daily/Card/Streak")) texts.push_back(with("daily.streak", "365"));
+    if (ends("Daily/Card/Shared"))
+        texts.insert(texts.end(),
+                     {engine::Translate("daily.shared"), engine::Translate("daily.notShared")});
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");
         texts.push_back(engine::Translate("loading") + "\n...");
