@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/Language.h"
 #include "game/daily/DailyDate.h"
+#include "game/daily/DailyRecord.h"
 #include "game/progress/GlobalValue.h"
 #include "game/ui/Announcer.h"
 
@@ -85,12 +86,6 @@ void TellPageTheLanguage() {
         engine::CurrentLanguage().c_str(), name.c_str());
 }
 
-std::string WithMark(const std::string& key, const std::string& mark, const std::string& value) {
-    std::string text = engine::Translate(key);
-    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
-
 void ShowPageNotice(const std::string& text) {
     engine::Log("page: " + text);
     EM_ASM(
@@ -116,9 +111,9 @@ void OpenAskedDaily() {
     const std::string text(asked);
     const std::optional<DailyDate> date = ParseDailyDate(text);
     if (!date)
-        ShowPageNotice(WithMark("daily.notADate", "{text}", text));
+        ShowPageNotice(DailyText("daily.notADate", "{text}", text));
     else if (DayCount(*date) > DayCount(Today()))
-        ShowPageNotice(WithMark("daily.future", "{date}", DateText(*date)));
+        ShowPageNotice(DailyText("daily.future", "{date}", DateText(*date)));
     else
         GlobalValue::dailyToOpen = DateNumber(*date);
 }

@@ -17,12 +17,6 @@ void Say(engine::Text* label, const std::string& text) {
     label->text = text;
 }
 
-std::string WithNumber(const std::string& key, const std::string& mark, const std::string& value) {
-    std::string text = engine::Translate(key);
-    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
-
 }  // namespace
 
 ONET_TYPE_TABLE(DailyPanel)
@@ -47,10 +41,10 @@ void DailyPanel::OnEnable() {
     const DailyResult& r = outcome->result;
     Say(dateLabel, DateText(outcome->date));
     Say(resultLabel,
-        WithNumber("daily.score", "{n}", std::to_string(r.score)) + "  ·  " + ClockText(r.seconds));
+        DailyText("daily.score", "{n}", std::to_string(r.score)) + "  ·  " + ClockText(r.seconds));
     Say(scoredLabel, engine::Translate(outcome->scored ? "daily.scored" : "daily.unscored"));
-    Say(streakLabel, WithNumber("daily.streak", "{n}",
-                                std::to_string(DailyStreak(engine::StoreOf(*GetWorld())))));
+    Say(streakLabel, DailyText("daily.streak", "{n}",
+                               std::to_string(DailyStreak(engine::StoreOf(*GetWorld())))));
     Say(sharedLabel, "");
     engine::Image* stars[] = {Star1, Star2, Star3};
     for (int k = 0; k < 3; ++k)

@@ -32,10 +32,6 @@ std::string Damage(engine::Store& prefs, const DailyDate& date, const DailyResul
     return {};
 }
 
-void Replace(std::string& text, const std::string& mark, const std::string& value) {
-    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-}
-
 }  // namespace
 
 std::optional<DailyResult> ReadDaily(engine::Store& prefs, const DailyDate& date) {
@@ -83,6 +79,12 @@ int DailyStreak(engine::Store& prefs) {
     return gap == 0 || gap == 1 ? streak : 0;
 }
 
+std::string DailyText(const std::string& key, const std::string& mark, const std::string& value) {
+    std::string text = engine::Translate(key);
+    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+    return text;
+}
+
 std::string ClockText(int seconds) {
     const int s = seconds % 60;
     return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
@@ -92,10 +94,12 @@ std::string DailyShareText(const DailyDate& date, const DailyResult& result) {
     std::string stars;
     for (int k = 0; k < 3; ++k) stars += k < result.stars ? "★" : "☆";
     std::string text = engine::Translate("daily.share");
-    Replace(text, "{date}", DateText(date));
-    Replace(text, "{stars}", stars);
-    Replace(text, "{score}", std::to_string(result.score));
-    Replace(text, "{time}", ClockText(result.seconds));
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{date}", DateText(date)},
+                                      {"{stars}", stars},
+                                      {"{score}", std::to_string(result.score)},
+                                      {"{time}", ClockText(result.seconds)}})
+        if (auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
     return text;
 }
 

@@ -89,7 +89,9 @@ void HomeMenu::Start() {
     const std::string number = engine::AppVersion();
     if (version) version->text = "v" + number;
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
-    // The page was opened on a day's challenge (?daily=): it is played at once, one time.
+    // Back home, no daily is in progress. The page opened on a day's challenge (?daily=) plays
+    // it at once, one time.
+    GlobalValue::dailyDate = 0;
     if (std::optional<DailyDate> asked = DateFromNumber(GlobalValue::dailyToOpen)) {
         GlobalValue::dailyToOpen = 0;
         ChooseDaily(*asked);

@@ -13,6 +13,7 @@
 #include "engine/ui/Language.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/daily/DailyRecord.h"
 #include "game/progress/ModeSets.h"
 #include "game/text/Languages.h"
 #include "tests/TempDir.h"
@@ -41,9 +42,7 @@ std::vector<std::string> FilledTexts(const std::string& path) {
         }
     // The daily result panel, at its longest: a big score, a long time, a year's streak.
     auto with = [](const char* key, const std::string& value) {
-        std::string text = engine::Translate(key);
-        if (auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, value);
-        return text;
+        return DailyText(key, "{n}", value);
     };
     if (ends("Daily/Card/Result")) texts.push_back(with("daily.score", "999999") + "  ·  59:59");
     if (ends("Daily/Card/Scored"))
