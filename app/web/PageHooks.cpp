@@ -102,7 +102,7 @@ void OpenAskedDaily() {
     const int found = EM_ASM_INT(
         {
             const day = new URLSearchParams(location.search).get('daily');
-            if (day == = null) return 0;
+            if (day == null) return 0;
             stringToUTF8(day, $0, $1);
             return 1;
         },

@@ -123,7 +123,7 @@ TEST(Daily, TheFirstFinishIsScoredAReplayIsNotAndTheModeKeepsItsLevel) {
     EXPECT_TRUE(last["scored"]);
     EXPECT_EQ(last["score"], 10);
     EXPECT_GE(last["stars"], 1);
-    EXPECT_EQ(won["labels"]["Canvas/Panels/Daily/Card/Scored"], "Today's result is saved");
+    EXPECT_EQ(won["labels"]["Canvas/Panels/Daily/Card/Scored"], "The day's result is saved");
     EXPECT_EQ(won["labels"]["Canvas/Panels/Daily/Card/Streak"], "Days in a row: 1");
     const Json stored = g.Do({{"cmd", "prefs"}})["prefs"];
     EXPECT_EQ(stored["Daily20261224Score"], 10);
