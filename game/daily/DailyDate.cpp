@@ -22,8 +22,11 @@ bool Valid(const DailyDate& d) {
            d.day <= DaysIn(d.year, d.month);
 }
 
+// Built in place: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
 std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string digits = std::to_string(n);
+    if (n < 10) digits.insert(digits.begin(), '0');
+    return digits;
 }
 
 }  // namespace
@@ -44,7 +47,12 @@ std::string NotADateMessage(const std::string& text) {
 }
 
 std::string DateText(const DailyDate& date) {
-    return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+    std::string text = std::to_string(date.year);
+    text += '-';
+    text += TwoDigits(date.month);
+    text += '-';
+    text += TwoDigits(date.day);
+    return text;
 }
 
 int DateNumber(const DailyDate& date) {

@@ -86,8 +86,10 @@ std::string DailyText(const std::string& key, const std::string& mark, const std
 }
 
 std::string ClockText(int seconds) {
-    const int s = seconds % 60;
-    return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+    std::string text = std::to_string(seconds / 60);
+    text += seconds % 60 < 10 ? ":0" : ":";
+    text += std::to_string(seconds % 60);
+    return text;
 }
 
 std::string DailyShareText(const DailyDate& date, const DailyResult& result) {
