@@ -143,6 +143,36 @@ TEST(Daily, TheFirstFinishIsScoredAReplayIsNotAndTheModeKeepsItsLevel) {
     EXPECT_EQ(g.Do({{"cmd", "prefs"}})["prefs"], stored);
 }
 
+TEST(Daily, ALostFirstAttemptIsTheDaysResultToo) {
+    // 2026-12-14's board is a no-mistake one: a wrong pair ends it at once.
+    const DailyDate day{2026, 12, 14};
+    TestGame g;
+    ASSERT_TRUE(StartOn(g, day));
+    const Json board = OpenDaily(g);
+    ASSERT_EQ(board["game"]["mode"], "Arcade NoMistake");
+    g.Do({{"cmd", "press"}, {"object", "PlayButton"}});
+    g.Do({{"cmd", "step"}, {"frames", 2}});
+    const Json tiles = State(g)["board"]["tiles"];
+    const Json& first = tiles[0];
+    for (const Json& t : tiles)
+        if (t["id"] != first["id"]) {
+            g.Do({{"cmd", "tap"}, {"row", first["row"]}, {"col", first["col"]}});
+            g.Do({{"cmd", "tap"}, {"row", t["row"]}, {"col", t["col"]}});
+            break;
+        }
+    g.Do({{"cmd", "step"}, {"seconds", 0.5}});
+    const Json lost = State(g);
+    EXPECT_EQ(lost["daily"]["last"]["scored"], true);
+    EXPECT_EQ(lost["daily"]["record"], (Json{{"stars", 0}, {"score", 0}, {"seconds", 0}}));
+
+    // Won on the next try: a replay, and the day keeps its first result.
+    g.Do({{"cmd", "load"}, {"scene", "Home"}});
+    PlayDailyAndGoHome(g);
+    const Json after = State(g);
+    EXPECT_EQ(after["daily"]["last"]["scored"], false);
+    EXPECT_EQ(after["daily"]["record"]["stars"], 0);
+}
+
 TEST(Daily, TheStreakCountsConsecutiveDaysAndABreakStartsItAgain) {
     TestGame g;
     ASSERT_TRUE(StartOn(g, {2026, 12, 20}));
