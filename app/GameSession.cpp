@@ -37,6 +37,7 @@ bool GameSession::Start(std::string& error) {
         engine::SeedRandom(*options_.seed);
     else
         engine::SeedRandomFromClock();
+    FixToday(options_.today);
 
     std::string assets =
         options_.assetsDir.empty() ? FindAssets(engine::ProgramDir()) : options_.assetsDir;

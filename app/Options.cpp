@@ -129,6 +129,12 @@ std::string Lang(const std::string& flag, const std::string& value, Options& o) 
     return {};
 }
 
+std::string Date(const std::string& flag, const std::string& value, Options& o) {
+    o.today = ParseDailyDate(value);
+    if (!o.today) return flag + ": " + NotADateMessage(value);
+    return {};
+}
+
 // Options that only make sense together, once all are read.
 std::string CheckTogether(const Options& o) {
     if (o.seconds >= 0 && o.seconds / o.dt > static_cast<double>(kMaxRunFrames))
@@ -175,6 +181,8 @@ const std::vector<OptionRow>& OptionTable() {
         {"--screenshot", nullptr, "FILE", "headless: save the last frame as a PNG", Screenshot},
         {"--assets", nullptr, "DIR", "where scenes, templates and levels live",
          Text(&Options::assetsDir, "a folder")},
+        {"--date", nullptr, "YYYY-MM-DD",
+         "take this date as today, for the daily challenge (default: the local date)", Date},
         {"--lang", nullptr, "CODE", "the language to play in (default: the system's)", Lang},
         {"--languages", nullptr, "LIST",
          "the player's languages, most wanted first (fr-CA,en): the first the game has",

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/daily/DailyDate.h"
+
 namespace onet {
 
 // The shortest headless frame, and the most frames one run of time may take (a driver
@@ -32,17 +34,18 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    double seconds = -1;       // headless: run this long, then exit
-    std::string script;        // headless: the script driver's input ("-" is standard input)
-    double dt = 1.0 / 60;      // headless frame duration
-    std::string scene;         // first scene; empty: "Home"
-    std::string dataDir;       // where the persistent store lives; empty: the default folder
-    std::string screenshot;    // headless: save the last frame as a PNG here
-    std::string assetsDir;     // empty: the built-in assets folder
-    std::string lang;          // the language for this run; empty: the system's
-    std::string languages;     // the player's languages, most wanted first, apart by commas
-    bool memoryStore = false;  // keep progress in memory only (the autoplay's games)
-    AutoplayOptions autoplay;  // headless: a bot plays a mode
+    double seconds = -1;             // headless: run this long, then exit
+    std::string script;              // headless: the script driver's input ("-" is standard input)
+    double dt = 1.0 / 60;            // headless frame duration
+    std::string scene;               // first scene; empty: "Home"
+    std::string dataDir;             // where the persistent store lives; empty: the default folder
+    std::string screenshot;          // headless: save the last frame as a PNG here
+    std::string assetsDir;           // empty: the built-in assets folder
+    std::string lang;                // the language for this run; empty: the system's
+    std::string languages;           // the player's languages, most wanted first, apart by commas
+    std::optional<DailyDate> today;  // the date the daily challenge takes as today
+    bool memoryStore = false;        // keep progress in memory only (the autoplay's games)
+    AutoplayOptions autoplay;        // headless: a bot plays a mode
     bool help = false;
     bool version = false;
     bool listSets = false;  // print the level sets and exit

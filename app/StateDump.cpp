@@ -9,6 +9,7 @@
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Greyscale.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/platform/ShareText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/daily/DailyPlay.h"
 #include "game/tiles/OnetItem.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
@@ -132,6 +134,26 @@ Json DumpSounds(GameSession& session) {
 }
 }  // namespace
 
+Json DumpDaily(GameSession& session) {
+    const std::optional<DailyDate> day = DailyDay();
+    Json last = nullptr;
+    if (const std::optional<DailyOutcome>& o = LastDailyOutcome())
+        last = {{"date", DateText(o->date)},
+                {"stars", o->result.stars},
+                {"score", o->result.score},
+                {"seconds", o->result.seconds},
+                {"scored", o->scored}};
+    Json record = nullptr;
+    if (const std::optional<DailyResult> r = ReadDaily(session.Store(), Today()))
+        record = {{"stars", r->stars}, {"score", r->score}, {"seconds", r->seconds}};
+    return {{"date", day ? Json(DateText(*day)) : Json(nullptr)},
+            {"today", DateText(Today())},
+            {"record", record},
+            {"streak", DailyStreak(session.Store())},
+            {"last", last},
+            {"shared", engine::SharedTexts()}};
+}
+
 Json DumpState(GameSession& session, engine::LogCapture& log) {
     engine::World& world = session.World();
     Json state = {{"ok", true}, {"scene", world.ActiveSceneName()}, {"time", world.Time()}};
@@ -154,6 +176,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     engine::Button* focused = engine::FocusedButton(world);
     state["focus"] = {{"button", focused ? Json(focused->GetObject()->Path()) : Json(nullptr)},
                       {"shown", world.Focus().shown}};
+    state["daily"] = DumpDaily(session);
     state["sounds"] = DumpSounds(session);
     state["ads"] = DumpAds(session.Ads());
     state["ads"]["bannerRect"] = BannerRect(world);

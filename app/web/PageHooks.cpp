@@ -6,13 +6,17 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ShareText.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Language.h"
+#include "game/daily/DailyDate.h"
+#include "game/daily/DailyRecord.h"
 #include "game/progress/GlobalValue.h"
 #include "game/ui/Announcer.h"
 
@@ -82,6 +86,45 @@ void TellPageTheLanguage() {
         engine::CurrentLanguage().c_str(), name.c_str());
 }
 
+void ShowPageNotice(const std::string& text) {
+    engine::Log("page: " + text);
+    EM_ASM(
+        {
+            if (Module.onetNotice) Module.onetNotice(UTF8ToString($0));
+        },
+        text.c_str());
+}
+
+// The page's address may ask for a day's challenge (?daily=YYYY-MM-DD): a real date up to
+// today opens it from the home screen; anything else is refused with a notice on the page.
+void OpenAskedDaily() {
+    char asked[72] = {};
+    const int found = EM_ASM_INT(
+        {
+            const day = new URLSearchParams(location.search).get('daily');
+            if (day == null) return 0;
+            stringToUTF8(day, $0, $1);
+            return 1;
+        },
+        asked, static_cast<int>(sizeof asked));
+    if (!found) return;
+    const std::string text(asked);
+    const std::optional<DailyDate> date = ParseDailyDate(text);
+    if (!date)
+        ShowPageNotice(DailyText("daily.notADate", "{text}", text));
+    else if (DayCount(*date) > DayCount(Today()))
+        ShowPageNotice(DailyText("daily.future", "{date}", DateText(*date)));
+    else
+        GlobalValue::dailyToOpen = DateNumber(*date);
+}
+
+// SHARE hands the text to the system's share sheet where there is one, else the clipboard.
+bool ShareFromPage(const std::string& text) {
+    return EM_ASM_INT(
+               { return Module.onetShare ? (Module.onetShare(UTF8ToString($0)) ? 1 : 0) : 0; },
+               text.c_str()) != 0;
+}
+
 }  // namespace
 
 void ConnectToPage(GameSession& session) {
@@ -89,6 +132,8 @@ void ConnectToPage(GameSession& session) {
     RestorePageCopy(session.Store());
     GlobalValue::LoadSwitches(session.Store());
     TellPageTheLanguage();
+    engine::SetTextSharer(ShareFromPage);
+    OpenAskedDaily();
     ListenToAnnouncements([](const std::string& text) {
         EM_ASM(
             {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -120,6 +121,8 @@ void HandleGameplay::OnDestroy() {
 
 void HandleGameplay::Start() {
     StartRoutine(disable());
+    std::optional<engine::SharedSequence> shared;
+    if (sharedDealSeed != 0) shared.emplace(sharedDealSeed);
     RandomItem();
     RandomPosition();
 }
@@ -143,7 +146,7 @@ void HandleGameplay::CheckRatioScreen() {
     if (!shape) return;
     engine::Log(shape->label);
     if (shape->cellSize != 0) SetSizeItemPortrait(shape->cellSize);
-    if (shape->moreColumns) SetColumnItem();
+    if (shape->moreColumns && sharedDealSeed == 0) SetColumnItem();
 }
 
 void HandleGameplay::SetSizeItemPortrait(float size) {

@@ -2,6 +2,7 @@
 // The board controller: grid size and geometry, the deal, the board's life
 // from creation to the last tile, hints and move checks, the reshuffle,
 // gravity and explosions.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     std::vector<engine::Sprite> itemSprites;
     float showUpDelay = 0.1f;
     engine::TemplateRef LineEffect;
+    // Set before the board is switched on, for a board every player gets alike (the daily
+    // challenge): its deal comes from this seed on the portable generator, and it keeps its
+    // own columns on every screen shape. 0: the game's own sequence.
+    std::uint64_t sharedDealSeed = 0;
 
     // Geometry and life.
     engine::GridLayout* gridLayout = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/progress/LevelRecords.h"
 #include "game/sound/SoundManager.h"
@@ -141,6 +142,7 @@ void GameManager::WrongLink() {
     // The level is lost: the clock stops, so no time-out offer comes over the panel.
     lostToWrongPick_ = true;
     isPlaying = false;
+    FinishDaily(*GetWorld(), false);
     Announce(engine::Translate("announce.gameOver"));
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfSwap();
 }
@@ -171,7 +173,12 @@ void GameManager::EndStuckGame() {
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
-    if (!Replay) GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
+    // A daily board's end is the day's result; its mode's own levels stay as they were, as
+    // they do when a level played again from the map ends.
+    if (IsDaily())
+        FinishDaily(*GetWorld(), false);
+    else if (!Replay)
+        GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
@@ -179,6 +186,7 @@ void GameManager::OutOfTime() {
     if (GameEnded()) return;
     isPlaying = false;
     State = GameState::GameOver;
+    FinishDaily(*GetWorld(), false);
     if (MenuManager::Instance) MenuManager::Instance->ShowRunOutOfTime();
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
@@ -188,6 +196,10 @@ void GameManager::OutOfTime() {
 void GameManager::SaveLevel() {
     if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
+    if (IsDaily()) {
+        FinishDaily(*GetWorld(), true);
+        return;
+    }
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
     if (State == GameState::GameSuccess) RecordWonLevel();
     if (Replay) return;
@@ -241,7 +253,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::StoreCounts() {
-    if (progressCleared_ || Replay) return;
+    if (progressCleared_ || Replay || IsDaily()) return;
     GlobalValue::HINT(engine::StoreOf(*GetWorld()), GameMode, HintLeft);
     GlobalValue::SWAP(engine::StoreOf(*GetWorld()), GameMode, SwapLeft);
 }

@@ -6,6 +6,7 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/store/Store.h"
 #include "game/ads/PlexaController.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 
@@ -52,6 +53,7 @@ void HomeMenu::Describe(engine::Schema<HomeMenu>& s) {
         .Method("OpenArcadeNoMistake", &HomeMenu::OpenArcadeNoMistake)
         .Method("OpenArcadeExplosion", &HomeMenu::OpenArcadeExplosion)
         .Method("OpenArcadeTimeChallenge", &HomeMenu::OpenArcadeTimeChallenge)
+        .Method("OpenDaily", &HomeMenu::OpenDaily)
         .Method("LoadPlay", &HomeMenu::LoadPlay);
 }
 
@@ -87,6 +89,14 @@ void HomeMenu::Start() {
     const std::string number = engine::AppVersion();
     if (version) version->text = "v" + number;
     if (PlexaController::instance) PlexaController::instance->ShowBanner();
+    // Back home, no daily is in progress. The page opened on a day's challenge (?daily=) plays
+    // it at once, one time.
+    GlobalValue::dailyDate = 0;
+    if (std::optional<DailyDate> asked = DateFromNumber(GlobalValue::dailyToOpen)) {
+        GlobalValue::dailyToOpen = 0;
+        ChooseDaily(*asked);
+        LoadPlay();
+    }
 }
 
 // The link buttons left on their row stand side by side about its middle, however many are shown.
@@ -162,6 +172,12 @@ void HomeMenu::OpenArcadeExplosion() {
 }
 void HomeMenu::OpenArcadeTimeChallenge() {
     OpenMode(GameMode::TimeChallenge);
+}
+
+void HomeMenu::OpenDaily() {
+    Click();
+    ChooseDaily(Today());
+    LoadPlay();
 }
 
 // The load runs on this controller, not on the loading panel: hiding the panel doesn't stop it.

@@ -46,6 +46,8 @@ public:
     void OpenArcadeNoMistake();
     void OpenArcadeExplosion();
     void OpenArcadeTimeChallenge();
+    // The day's board: the same for every player today.
+    void OpenDaily();
     void LoadPlay();
 
     // The store page of this application, where players rate it.

@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/progress/LevelRecords.h"
 
@@ -45,6 +46,7 @@ void GameMode_Classic::Start() {
     const std::string& name = GameModeName;
     gm->GameMode = name;
     gm->Message = Message;
+    if (OpenDailyLevel(*this)) return;
     gm->TotalLevel = static_cast<int>(Levels.size());
     // A store written by hand or by another build may hold anything: a level outside
     // the set is played and shown as its first or last, and no count goes below 0.

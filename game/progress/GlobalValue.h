@@ -20,8 +20,16 @@ struct GlobalValue {
     static inline int chosenLevel = 0;
     // The home screen opens this mode's level map when it loads (the win panel's LEVEL MAP).
     static inline bool openLevelMap = false;
+    // The daily challenge being played, as YYYYMMDD (0: a mode's own levels), and a date the
+    // page asked for (?daily=) that the home screen opens as soon as it is up.
+    static inline int dailyDate = 0;
+    static inline int dailyToOpen = 0;
 
-    static void Mode(GameMode mode) { gameMode = mode; }
+    // Choosing a mode leaves the daily challenge.
+    static void Mode(GameMode mode) {
+        gameMode = mode;
+        dailyDate = 0;
+    }
     // The writes made while it lives are saved as one, all or nothing.
     static engine::SavePoint SaveTogether(engine::Store& prefs);
     // Flips a switch and keeps it in the store.
@@ -52,6 +60,8 @@ struct GlobalValue {
         isMusic = true;
         chosenLevel = 0;
         openLevelMap = false;
+        dailyDate = 0;
+        dailyToOpen = 0;
     }
 };
 

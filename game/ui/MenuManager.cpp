@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "game/ads/PlexaController.h"
 #include "game/control/GameManager.h"
+#include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/GUI_UI.h"
@@ -41,6 +42,7 @@ void MenuManager::Describe(engine::Schema<MenuManager>& s) {
         .Field("GUI_ShowRunOutOfTime", &MenuManager::GUI_ShowRunOutOfTime)
         .Field("GUI_CantLinkItems", &MenuManager::GUI_CantLinkItems)
         .Field("GUI_WIN", &MenuManager::GUI_WIN)
+        .Field("GUI_Daily", &MenuManager::GUI_Daily)
         .Field("GUI_VideoAdsLives", &MenuManager::GUI_VideoAdsLives)
         .Field("GUI_VideoAdsHints", &MenuManager::GUI_VideoAdsHints)
         .Field("Loading", &MenuManager::Loading)
@@ -73,6 +75,7 @@ std::vector<std::pair<std::string, engine::Object*>> MenuManager::Panels() const
             {"GUI_ShowRunOutOfTime", GUI_ShowRunOutOfTime},
             {"GUI_CantLinkItems", GUI_CantLinkItems},
             {"GUI_WIN", GUI_WIN},
+            {"GUI_Daily", GUI_Daily},
             {"GUI_VideoAdsLives", GUI_VideoAdsLives},
             {"GUI_VideoAdsHints", GUI_VideoAdsHints},
             {"Loading", Loading}};
@@ -84,7 +87,7 @@ void MenuManager::Awake() {
     Show(GUI_UI, true);
     for (engine::Object* panel :
          {GUI_Success, GUI_Pause, GUI_OutOfSwap, GUI_ShowRunOutOfTime, GUI_CantLinkItems, GUI_WIN,
-          GUI_VideoAdsLives, GUI_VideoAdsHints, Loading, noPairsReason})
+          GUI_VideoAdsLives, GUI_VideoAdsHints, Loading, noPairsReason, GUI_Daily})
         Show(panel, false);
 }
 
@@ -259,7 +262,9 @@ engine::Routine MenuManager::DelayShowRunOutOfTime() {
 engine::Routine MenuManager::DelayISuccess() {
     co_await engine::Seconds(1.5);
     GameManager* gm = GameManager::Instance;
-    if (gm && gm->CurrentLevel < gm->TotalLevel)
+    if (IsDaily() && GUI_Daily)
+        Show(GUI_Daily, true);
+    else if (gm && gm->CurrentLevel < gm->TotalLevel)
         Show(GUI_Success, true);
     else
         Show(GUI_WIN, true);

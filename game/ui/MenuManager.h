@@ -25,6 +25,8 @@ public:
     engine::Object* GUI_ShowRunOutOfTime = nullptr;
     engine::Object* GUI_CantLinkItems = nullptr;
     engine::Object* GUI_WIN = nullptr;
+    // The daily challenge's result panel, in place of the success and win panels.
+    engine::Object* GUI_Daily = nullptr;
     engine::Object* GUI_VideoAdsLives = nullptr;
     engine::Object* GUI_VideoAdsHints = nullptr;
     engine::Object* Loading = nullptr;

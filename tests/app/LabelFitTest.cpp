@@ -13,6 +13,7 @@
 #include "engine/ui/Language.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/daily/DailyRecord.h"
 #include "game/progress/ModeSets.h"
 #include "game/text/Languages.h"
 #include "tests/TempDir.h"
@@ -53,6 +54,18 @@ std::vector<std::string> FilledTexts(const std::string& path) {
     if (ends("LevelMap/Card/Title"))
         for (const ModeSet& set : ModeSets())
             texts.push_back(engine::Translate("mode." + set.file));
+    // The daily result panel, at its longest: a big score, a long time, a year's streak.
+    auto with = [](const char* key, const std::string& value) {
+        return DailyText(key, "{n}", value);
+    };
+    if (ends("Daily/Card/Result")) texts.push_back(with("daily.score", "999999") + "  ·  59:59");
+    if (ends("Daily/Card/Scored"))
+        texts.insert(texts.end(),
+                     {engine::Translate("daily.scored"), engine::Translate("daily.unscored")});
+    if (ends("Daily/Card/Streak")) texts.push_back(with("daily.streak", "365"));
+    if (ends("Daily/Card/Shared"))
+        texts.insert(texts.end(),
+                     {engine::Translate("daily.shared"), engine::Translate("daily.notShared")});
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");
         texts.push_back(engine::Translate("loading") + "\n...");

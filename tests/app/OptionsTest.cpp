@@ -21,12 +21,13 @@ std::string Parse(std::vector<std::string> args, Options& options) {
 
 TEST(Options, EveryValueReachesItsField) {
     Options o;
-    ASSERT_EQ(Parse({"--headless", "--seed",       "7",       "--screen", "800x600",  "--seconds",
-                     "2.5",        "--dt",         "0.02",    "--scene",  "practice", "--data-dir",
-                     "d",          "--screenshot", "s.png",   "--assets", "a",        "--lang",
-                     "pt-BR",      "--languages",  "fr-CA,en"},
-                    o),
-              "");
+    ASSERT_EQ(
+        Parse({"--headless", "--seed",       "7",        "--screen", "800x600",   "--seconds",
+               "2.5",        "--dt",         "0.02",     "--scene",  "practice",  "--data-dir",
+               "d",          "--screenshot", "s.png",    "--assets", "a",         "--lang",
+               "pt-BR",      "--languages",  "fr-CA,en", "--date",   "2028-02-29"},
+              o),
+        "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.screenWidth, 800);
@@ -39,6 +40,7 @@ TEST(Options, EveryValueReachesItsField) {
     EXPECT_EQ(o.assetsDir, "a");
     EXPECT_EQ(o.lang, "pt-BR");
     EXPECT_EQ(o.languages, "fr-CA,en");
+    EXPECT_EQ(o.today, (DailyDate{2028, 2, 29})) << "a leap day is a real date";
 
     Options bot;
     ASSERT_EQ(Parse({"--headless", "--autoplay", "HARD",  "--levels", "3",    "--from",
@@ -108,6 +110,16 @@ TEST(Options, OddValuesAreRefusedByName) {
         {{"--lang", "pt"}, "--lang needs one of en, es, pt-BR, fr, de, id, vi, tr, ru, got \"pt\""},
         {{"--lang"}, "--lang needs one of en, es, pt-BR, fr, de, id, vi, tr, ru, got \"\""},
         {{"--languages", ""}, "--languages needs language tags apart by commas"},
+        {{"--date", "2026-02-30"},
+         "--date: \"2026-02-30\" is not a date: give a real day as YYYY-MM-DD, such as 2026-12-24"},
+        {{"--date", "2026-13-01"},
+         "--date: \"2026-13-01\" is not a date: give a real day as YYYY-MM-DD, such as 2026-12-24"},
+        {{"--date", "abc"},
+         "--date: \"abc\" is not a date: give a real day as YYYY-MM-DD, such as 2026-12-24"},
+        {{"--date", "2026-1-05"},
+         "--date: \"2026-1-05\" is not a date: give a real day as YYYY-MM-DD, such as 2026-12-24"},
+        {{"--date"},
+         "--date: \"\" is not a date: give a real day as YYYY-MM-DD, such as 2026-12-24"},
         {{"-x"}, "unknown option \"-x\" (see --help)"},
         {{"headless"}, "unknown option \"headless\" (see --help)"},
         // Options that only make sense together.

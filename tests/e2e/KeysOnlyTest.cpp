@@ -57,17 +57,21 @@ TEST(KeysOnly, HomeScreenAndItsModePanels) {
     TestGame g;
     ASSERT_TRUE(g.StartSession({"Home"}));
     LoadHome(g);
-    EXPECT_EQ(TabRound(g),
-              (Paths{kHome + "TopBar/MusicButton", kHome + "TopBar/SoundButton",
-                     kHome + "ClassicButton", kHome + "ArcadeButton", kHome + "Links/RateButton"}))
+    EXPECT_EQ(TabRound(g), (Paths{kHome + "TopBar/MusicButton", kHome + "TopBar/SoundButton",
+                                  kHome + "TopBar/DailyButton", kHome + "ClassicButton",
+                                  kHome + "ArcadeButton", kHome + "Links/RateButton"}))
         << "the social buttons are hidden while the scene gives them no links";
     // Arrows go to the button that lies that way, the wide ones below the small ones too.
     ASSERT_TRUE(TabTo(g, kHome + "TopBar/MusicButton"));
     for (auto [key, to] : {std::pair{"Down", "ClassicButton"},
                            {"Down", "ArcadeButton"},
                            {"Down", "Links/RateButton"},
-                           {"Right", "Links/RateButton"},
-                           {"Up", "ArcadeButton"}})
+                           {"Up", "ArcadeButton"},
+                           {"Up", "ClassicButton"},
+                           {"Up", "TopBar/MusicButton"},
+                           {"Right", "TopBar/SoundButton"},
+                           {"Right", "TopBar/DailyButton"},
+                           {"Left", "TopBar/SoundButton"}})
         EXPECT_EQ(Key(g, key)["focus"], kHome + to) << key << " to " << to;
     for (bool on : {false, true}) {
         ASSERT_TRUE(PressWithKeys(g, kHome + "TopBar/MusicButton"));

@@ -121,8 +121,9 @@ const phoneContext = (more = {}) =>
   browser.newContext({ viewport: PHONE, deviceScaleFactor: 3, hasTouch: true, isMobile: true, ...more });
 
 // A fresh phone with the game on its home screen; run(page, context) plays, then the phone is
-// put away. `more` sets up the phone otherwise (its locale, say).
-async function onPhone(run, more = {}) {
+// put away. `more` sets up the phone otherwise (its locale, say); `query` follows the page's
+// address ("?daily=2026-12-14").
+async function onPhone(run, more = {}, query = '') {
   const context = await phoneContext(more);
   try {
     const page = await context.newPage();
@@ -130,7 +131,7 @@ async function onPhone(run, more = {}) {
     page.on('console', (m) => {
       if (/mixedListOnet size|Aspect Ratio|event received/.test(m.text())) gameConsoleLines.push(m.text());
     });
-    await page.goto(server.url);
+    await page.goto(server.url + query);
     await waitForFirstFrame(page);
     await waitForState(page, 'the home screen', (s) => s.scene === 'Home');
     return await run(page, context);
@@ -515,6 +516,55 @@ test('a browser without WebAssembly or WebGL gets a clear message instead of the
     } finally {
       await bare.close();
     }
+  }
+});
+
+// A past day's challenge, opened by its address: the whole board played by touch, a pair at a
+// time, to the result panel, whose SHARE hands the page the day's text.
+test('?daily= opens a past day\'s board, played by touch to its result and shared', () => onPhone(async (page) => {
+  const ready = await waitForState(page, 'the day\'s start panel', (s) => s.scene === 'play' && s.panels &&
+    s.panels.GUI_StartUI, 30);
+  assert.equal(ready.daily.date, '2026-12-14');
+  await tapPixel(page, buttonCentre(ready, 'PlayButton'));
+  let s = await waitForState(page, 'play to begin', (st) => st.game && st.game.state === 'Playing' && st.board.pitch > 0);
+  let pairs = 0;
+  while (s.game.state === 'Playing') {
+    const pair = findLinkablePair(s.board);
+    assert.ok(pair, `a linkable pair on the day's board after ${pairs} pairs`);
+    await tapPixel(page, tileCentre(pair[0]));
+    await tapPixel(page, tileCentre(pair[1]));
+    pairs += 1;
+    s = await waitForState(page, 'the pair to go', (st) => st.game.state !== 'Playing' ||
+      (!tileIndices(st).has(pair[0].index) && !tileIndices(st).has(pair[1].index)));
+  }
+  assert.equal(s.game.state, 'GameSuccess');
+  await waitForState(page, 'the daily result panel', (st) => st.panels && st.panels.GUI_Daily);
+  const advert = await waitForState(page, 'the advert to be closable', (st) => !st.ads.showing ||
+    Object.keys(st.buttons).some((n) => n.endsWith('/Dismiss')));
+  if (advert.ads.showing) await tapPixel(page, buttonCentre(advert, 'Dismiss'));
+  const result = await waitForState(page, 'the share button', (st) => !st.ads.showing &&
+    Object.keys(st.buttons).some((n) => n.endsWith('Daily/Card/ShareButton')));
+  assert.equal(result.daily.last.scored, true);
+  await tapPixel(page, buttonCentre(result, 'ShareButton'));
+  await page.waitForFunction(() => window.onet.shared.length > 0, null, { timeout: 5000 });
+  const shared = await page.evaluate(() => window.onet.shared);
+  assert.match(shared[0], /^Onet daily 2026-12-14: [★☆]{3} \d+ points in \d+:\d\d$/);
+  assert.ok(shared[0].includes(` ${result.daily.last.score} points`), shared[0]);
+  await screenshot(page, 'daily-result-390x844.png');
+}, {}, '?daily=2026-12-14'));
+
+test('?daily= refuses a day still to come and what is not a date, with a notice on the page', async () => {
+  for (const [asked, says] of [['9999-12-31', 'The daily challenge of 9999-12-31 is not out yet'],
+    ['2026-02-30', '"2026-02-30" is not a date']]) {
+    await onPhone(async (page) => {
+      const notice = await page.waitForSelector('#notice:not([hidden])', { timeout: 10000 });
+      assert.ok((await notice.textContent()).startsWith(says), await notice.textContent());
+      // The game stays on its home screen, playable.
+      await page.waitForTimeout(6000);
+      const s = await state(page);
+      assert.equal(s.scene, 'Home');
+      assert.equal(s.daily.date, null);
+    }, {}, `?daily=${asked}`);
   }
 });
 

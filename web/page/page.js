@@ -57,6 +57,9 @@
       if (!onet.firstFrameMs) return '{"ok":false,"error":"the game has not started"}';
       return Module.ccall('onet_command', 'string', ['string'], [line]);
     },
+    // The notice the game last put over the page, and the texts SHARE handed on.
+    notice: null,
+    shared: [],
     // The sound output's state: "suspended" until the first tap, then "running".
     audioState() {
       return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none';
@@ -212,6 +215,27 @@
     onetAnnounce: (text) => {
       announcer.textContent = '';
       requestAnimationFrame(() => { announcer.textContent = text; });
+    },
+    // A notice from the game for the player, over the page (a daily date refused).
+    onetNotice: (text) => {
+      const notice = document.getElementById('notice');
+      notice.textContent = text;
+      notice.hidden = false;
+      onet.notice = text;
+    },
+    // SHARE: the system's share sheet where there is one, else the clipboard. What was
+    // handed on is kept for tests.
+    onetShare: (text) => {
+      onet.shared.push(text);
+      if (navigator.share) {
+        navigator.share({ text: text }).catch(() => {});
+        return true;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch((error) => console.warn('onet: not copied:', error));
+        return true;
+      }
+      return false;
     },
     // The packed files and the compiled code, from the fetches above.
     getPreloadedPackage: () => dataBytes,
