@@ -12,10 +12,15 @@ namespace onet {
 inline constexpr std::array<std::string_view, 6> kTeachingKeys = {
     "TaughtFirstPair",  // the hand over a linkable pair, Classic Easy level 1
     "TaughtLinkRule",   // after the first link: two turns, around the outside
-    "TaughtLocks",      "TaughtBombs", "TaughtGravity", "TaughtTimeChallenge",
+    "TaughtLocks",     "TaughtBombs", "TaughtGravity", "TaughtTimeChallenge",
 };
 
 // Every lesson shows again at its next chance; one save point.
 void ForgetTeaching(engine::Store& prefs);
+
+// Whether the lesson under this key was shown already.
+bool Taught(const engine::Store& prefs, std::string_view key);
+// Remembers that the lesson under this key was shown.
+void MarkTaught(engine::Store& prefs, std::string_view key);
 
 }  // namespace onet

@@ -2,9 +2,11 @@
 
 #include "engine/data/Schema.h"
 #include "engine/ui/Language.h"
+#include "engine/ui/Text.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/ModeSets.h"
+#include "game/teach/BoardRulesShown.h"
 
 namespace onet {
 namespace {
@@ -36,10 +38,22 @@ void GUI_STARTGAME::OnEnable() {
     if (mode) mode->text = PlayerModeName(gm->GameMode);
     if (level) level->text = engine::Translate("start.level") + std::to_string(gm->CurrentLevel);
     if (message) message->text = PlayerMessage(gm->GameMode, gm->Message);
+    if (rules) ShowRules(*rules);
+}
+
+// Only the marks the board dealt are named: the time challenge deals bombs but never locks.
+void GUI_STARTGAME::ShowRules(engine::Object& line) {
     const HandleGameplay* board = HandleGameplay::Instance;
-    const bool bombs =
-        board && (board->Mode == GameMode::Explosion || board->Mode == GameMode::TimeChallenge);
-    if (rules) rules->SetActive(bombs);
+    const BoardRulesShown shown = board ? RulesOf(*board) : BoardRulesShown{};
+    const char* key = shown.locks && shown.bombs ? "start.rules"
+                      : shown.bombs              ? "teach.bombs"
+                      : shown.locks              ? "teach.locks"
+                                                 : nullptr;
+    line.SetActive(key != nullptr);
+    auto* text = line.GetComponent<engine::Text>();
+    if (!key || !text) return;
+    text->key = key;
+    text->ApplyKey();
 }
 
 }  // namespace onet

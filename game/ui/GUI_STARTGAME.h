@@ -1,6 +1,6 @@
 #pragma once
 // The start panel: names the mode, the level and the set's message before play begins,
-// and on the arcade boards with bombs what a lock and a bomb do.
+// and on boards with locks or bombs what those do.
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
@@ -21,6 +21,7 @@ protected:
     void OnEnable() override;
 
 private:
+    static void ShowRules(engine::Object& line);
     bool filled_ = false;
 };
 

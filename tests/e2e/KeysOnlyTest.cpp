@@ -127,7 +127,8 @@ void LoadPlay(TestGame& g) {
 }
 
 void PlayWithKeys(TestGame& g) {
-    ASSERT_EQ(TabRound(g), Paths{kPanels + "StartUI/Card/PlayButton"});
+    ASSERT_EQ(TabRound(g),
+              (Paths{kPanels + "StartUI/Card/PlayButton", kPanels + "StartUI/Card/BackButton"}));
     ASSERT_TRUE(PressWithKeys(g, kPanels + "StartUI/Card/PlayButton"));
     g.Do({{"cmd", "step"}, {"frames", 1}});
     ASSERT_EQ(g.Game().State, GameState::Playing);

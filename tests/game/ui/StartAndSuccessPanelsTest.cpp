@@ -79,7 +79,7 @@ TEST_F(Panels, TheStartPanelNamesTheModeTheLevelAndTheMessage) {
     Show("Start");
     EXPECT_EQ(Label("Mode"), "HARD") << "the name the home screen gives it";
     EXPECT_EQ(Label("Level"), "Level: 12");
-    EXPECT_EQ(Label("Message"), "Full boards, many pictures, a tight clock.");
+    EXPECT_EQ(Label("Message"), "Full boards: link pairs with at most two turns.");
 }
 
 TEST_F(Panels, TheStartPanelNamesEachModeAsTheHomeScreenDoes) {
