@@ -16,10 +16,9 @@ void RuleCards::Describe(engine::Schema<RuleCards>& s) {
         .Field("line", &RuleCards::line)
         .Field("picture", &RuleCards::picture)
         .Field("face", &RuleCards::face)
-        .Field("mark", &RuleCards::mark)
+        .Field("lockMark", &RuleCards::lockMark)
+        .Field("bombMark", &RuleCards::bombMark)
         .Field("tile", &RuleCards::tile)
-        .Field("lock", &RuleCards::lock)
-        .Field("bomb", &RuleCards::bomb)
         .Field("clock", &RuleCards::clock)
         .Field("fallUp", &RuleCards::fallUp)
         .Field("fallDown", &RuleCards::fallDown)
@@ -58,9 +57,9 @@ void RuleCards::ShowLesson() {
         line->ApplyKey();
     }
     if (lesson.taughtKey == "TaughtLocks")
-        Picture(tile, &lock);
+        Picture(tile, lockMark);
     else if (lesson.taughtKey == "TaughtBombs")
-        Picture(tile, &bomb);
+        Picture(tile, bombMark);
     else if (lesson.taughtKey == "TaughtTimeChallenge")
         Picture(clock, nullptr);
     else
@@ -82,13 +81,11 @@ void RuleCards::ShowLesson() {
 }
 
 // A marked tile shows the mark as the board draws it; an arrow or a clock stands alone.
-void RuleCards::Picture(const engine::Sprite& sprite, const engine::Sprite* tileMark) {
+void RuleCards::Picture(const engine::Sprite& sprite, const engine::Object* tileMark) {
     if (picture) picture->sprite = sprite;
     if (face) face->GetObject()->SetActive(tileMark != nullptr);
-    if (mark) {
-        mark->GetObject()->SetActive(tileMark != nullptr);
-        if (tileMark) mark->sprite = *tileMark;
-    }
+    for (engine::Object* mark : {lockMark, bombMark})
+        if (mark) mark->SetActive(mark == tileMark);
 }
 
 }  // namespace onet

@@ -21,8 +21,10 @@ public:
     engine::Text* line = nullptr;
     engine::Image* picture = nullptr;  // a tile, an arrow or a clock
     engine::Image* face = nullptr;     // the picture on the tile
-    engine::Image* mark = nullptr;     // the lock or the bomb on the tile
-    engine::Sprite tile, lock, bomb, clock, fallUp, fallDown, fallLeft, fallRight;
+    // The marks on the tile, where the board's tiles carry them.
+    engine::Object* lockMark = nullptr;
+    engine::Object* bombMark = nullptr;
+    engine::Sprite tile, clock, fallUp, fallDown, fallLeft, fallRight;
 
     // GOT IT: the next new rule, or the start panel itself.
     void NextLesson();
@@ -33,7 +35,7 @@ protected:
 
 private:
     void ShowLesson();
-    void Picture(const engine::Sprite& sprite, const engine::Sprite* tileMark);
+    void Picture(const engine::Sprite& sprite, const engine::Object* tileMark);
 
     bool read_ = false;
     std::vector<Lesson> due_;
