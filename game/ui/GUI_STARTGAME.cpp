@@ -28,7 +28,8 @@ void GUI_STARTGAME::Describe(engine::Schema<GUI_STARTGAME>& s) {
     s.Field("mode", &GUI_STARTGAME::mode)
         .Field("level", &GUI_STARTGAME::level)
         .Field("message", &GUI_STARTGAME::message)
-        .Field("rules", &GUI_STARTGAME::rules);
+        .Field("rules", &GUI_STARTGAME::rules)
+        .Field("fall", &GUI_STARTGAME::fall);
 }
 
 void GUI_STARTGAME::OnEnable() {
@@ -39,6 +40,9 @@ void GUI_STARTGAME::OnEnable() {
     if (level) level->text = engine::Translate("start.level") + std::to_string(gm->CurrentLevel);
     if (message) message->text = PlayerMessage(gm->GameMode, gm->Message);
     if (rules) ShowRules(*rules);
+    // Every board with falling tiles says which way: the direction changes from level to level.
+    const HandleGameplay* board = HandleGameplay::Instance;
+    if (fall && board) ShowLine(*fall, FallLineKey(board->_ArcadeGravityDirection));
 }
 
 // Only the marks the board dealt are named: the time challenge deals bombs but never locks.
@@ -48,10 +52,15 @@ void GUI_STARTGAME::ShowRules(engine::Object& line) {
     const char* key = shown.locks && shown.bombs ? "start.rules"
                       : shown.bombs              ? "teach.bombs"
                       : shown.locks              ? "teach.locks"
-                                                 : nullptr;
-    line.SetActive(key != nullptr);
+                                                 : "";
+    ShowLine(line, key);
+}
+
+// The line in the player's language, or hidden for no key.
+void GUI_STARTGAME::ShowLine(engine::Object& line, const std::string& key) {
+    line.SetActive(!key.empty());
     auto* text = line.GetComponent<engine::Text>();
-    if (!key || !text) return;
+    if (key.empty() || !text) return;
     text->key = key;
     text->ApplyKey();
 }

@@ -36,7 +36,7 @@ std::vector<std::string> FilledTexts(const std::string& path) {
         for (const char* key : keys) texts.push_back(engine::Translate(key));
     };
     if (ends("StartUI/Card/Rules")) lines({"start.rules", "teach.bombs", "teach.locks"});
-    if (ends("RuleCard/Card/Line"))
+    if (ends("RuleCard/Card/Line") || ends("StartUI/Card/Fall"))
         lines({"teach.locks", "teach.bombs", "teach.clock", "teach.fall.Up", "teach.fall.Down",
                "teach.fall.Left", "teach.fall.Right"});
     if (ends("Teaching/Line/Text")) lines({"teach.firstPair", "teach.linkRule"});
