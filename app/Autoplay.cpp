@@ -191,6 +191,13 @@ bool Autoplay::ActOnPlay() {
     stuckShown_ = false;
     if (Visible(menu->GUI_StartUI)) {
         BeginLevel();
+        // A rule card new to this player stands over PLAY until it is read.
+        const std::string card = menu->GUI_StartUI->Path() + "/RuleCard";
+        if (Visible(session_.World().Find(card))) {
+            TapObject(card + "/Card/GotItButton");
+            Wait(Reaction());
+            return true;
+        }
         TapObject(menu->GUI_StartUI->Path() + "/Card/PlayButton");
         return true;
     }

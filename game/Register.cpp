@@ -15,6 +15,7 @@ void RegisterGameTypes() {
     RegisterHomeTypes();
     RegisterAdsTypes();
     RegisterDailyTypes();
+    RegisterTeachTypes();
 }
 
 }  // namespace onet

@@ -13,4 +13,5 @@ void RegisterSoundTypes();
 void RegisterHomeTypes();
 void RegisterAdsTypes();
 void RegisterDailyTypes();
+void RegisterTeachTypes();
 }  // namespace onet

@@ -87,7 +87,7 @@ std::vector<LevelSet> Sets() {
             C(12, 8, 95, 14, 270, Up),
             F(M, 16, 305, Up),
         }},
-        {GameMode::ClassicMedium, "Bigger boards and a shorter clock.", 7, 20, {
+        {GameMode::ClassicMedium, "Bigger boards: link pairs with at most two turns.", 7, 20, {
             C(10, 6, 110, 14, 180),
             C(10, 7, 105, 16, 215),
             C(10, 8, 100, 18, 240),
@@ -109,7 +109,7 @@ std::vector<LevelSet> Sets() {
             F(L, 20, 370, Down),
             F(L, 22, 365, Up),
         }},
-        {GameMode::ClassicHard, "Full boards, many pictures, a tight clock.", 5, 26, {
+        {GameMode::ClassicHard, "Full boards: link pairs with at most two turns.", 5, 26, {
             F(S, 20, 235),
             C(12, 8, 95, 22, 265),
             F(M, 24, 310),

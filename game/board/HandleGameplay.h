@@ -103,6 +103,9 @@ public:
     void RemoveOnet(OnetItem* item);
     void ShowupOnet();
     void CheckHint();
+    // A pair the player could link now, as the hint finds it, without marking it; false when
+    // none is.
+    bool FindLinkablePair(OnetItem*& first, OnetItem*& second);
     void CheckAvailableItems();
     engine::Routine CheckAvailableItemCo();
     void Swap();

@@ -130,6 +130,15 @@ void HandleGameplay::CheckHint() {
     Swap();
 }
 
+bool HandleGameplay::FindLinkablePair(OnetItem*& first, OnetItem*& second) {
+    for (OnetItem* tile : onetItems) {
+        if (!tile->IsEnabled() || !tile->FindPartner(second) || !second) continue;
+        first = tile;
+        return true;
+    }
+    return false;
+}
+
 void HandleGameplay::CheckAvailableItems() {
     StartRoutine(CheckAvailableItemCo());
 }

@@ -21,4 +21,9 @@ inline constexpr std::array<std::string_view, 6> kTeachingKeys = {
 // Every lesson shows again at its next chance; one save point.
 void ForgetTeaching(engine::Store& prefs);
 
+// Whether the lesson under this key was shown already.
+bool Taught(const engine::Store& prefs, std::string_view key);
+// Remembers that the lesson under this key was shown.
+void MarkTaught(engine::Store& prefs, std::string_view key);
+
 }  // namespace onet

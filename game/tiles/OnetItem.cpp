@@ -165,13 +165,14 @@ void OnetItem::FlashWrong() {
     if (auto* flash = wrongEffect->GetComponent<engine::Animator>()) flash->SetTrigger("flash");
 }
 
-bool OnetItem::CheckHint(bool isSearch) {
+bool OnetItem::FindPartner(OnetItem*& partner) {
+    partner = nullptr;
     HandleGameplay* board = HandleGameplay::Instance;
     if (!board || board->Pitch() <= 0) return false;
     LinkResult link =
         CheckHintSearch(board->CurrentProber(), board->Geometry(), Centre(), ID, index, scratch_);
     if (!link.found) return false;
-    OnetItem* partner = board->TileWithIndex(link.partner);
+    partner = board->TileWithIndex(link.partner);
     // The partner found would strand this picture's lock: only the lock itself will do.
     if (partner && board->StrandsLock(*this, *partner)) {
         partner = board->LockedTileOf(ID);
@@ -180,6 +181,13 @@ bool OnetItem::CheckHint(bool isSearch) {
                                   partner->Centre(), partner->index, scratch_);
         if (!link.found) return false;
     }
+    return true;
+}
+
+bool OnetItem::CheckHint(bool isSearch) {
+    HandleGameplay* board = HandleGameplay::Instance;
+    OnetItem* partner = nullptr;
+    if (!FindPartner(partner)) return false;
     if (isSearch) {
         SetHint();
         if (partner) partner->SetHint();

@@ -61,6 +61,9 @@ public:
     // Whether another tile with this picture can be linked to this one; marks the pair when
     // isSearch.
     bool CheckHint(bool isSearch);
+    // The hint's search alone: whether a tile links with this one, and which (it may be
+    // none when the search met something that is not a tile).
+    bool FindPartner(OnetItem*& partner);
 
     void Correct(int numberLine);
     void Correct(bool force);

@@ -1,6 +1,8 @@
 #pragma once
 // The start panel: names the mode, the level and the set's message before play begins,
-// and on the arcade boards with bombs what a lock and a bomb do.
+// and on boards with locks, bombs or falling tiles what those do.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@ public:
     engine::Text* level = nullptr;
     engine::Text* message = nullptr;
     engine::Object* rules = nullptr;  // what locks and bombs do, on boards that deal them
+    engine::Object* fall = nullptr;   // which way the tiles fall, on boards where they do
 
 protected:
     // Filled the first time the panel is shown; by then the level set has filled the game
@@ -21,6 +24,8 @@ protected:
     void OnEnable() override;
 
 private:
+    static void ShowRules(engine::Object& line);
+    static void ShowLine(engine::Object& line, const std::string& key);
     bool filled_ = false;
 };
 

@@ -18,10 +18,25 @@ void UI_StarsManager::Describe(engine::Schema<UI_StarsManager>& s) {
         .Field("hard", &UI_StarsManager::hard)
         .Field("pointsPerSecondLeft", &UI_StarsManager::pointsPerSecondLeft)
         .Field("StarBar", &UI_StarsManager::StarBar)
+        .Field("twoStarMark", &UI_StarsManager::twoStarMark)
+        .Field("threeStarMark", &UI_StarsManager::threeStarMark)
         .Field("speed", &UI_StarsManager::speed);
 }
 
+namespace {
+// A mark's place along its parent, the bar's track: share 0 at its left end, 1 at its right.
+void PlaceMark(engine::Object* mark, float share) {
+    if (!mark || !mark->HasRect()) return;
+    engine::RectLayout rect = mark->Rect();
+    rect.anchor.x = share;
+    rect.anchoredPosition.x = 0;
+    mark->SetRect(rect);
+}
+}  // namespace
+
 void UI_StarsManager::Start() {
+    PlaceMark(twoStarMark, kTwoStars);
+    PlaceMark(threeStarMark, kThreeStars);
     if (!StarBar) return;
     engine::Vec3 scale = StarBar->LocalScale();
     scale.x = 0;

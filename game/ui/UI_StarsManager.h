@@ -22,6 +22,10 @@ public:
     int pointsPerSecondLeft = 0;
     // Its horizontal scale is the fill: 0 empty, 1 full.
     engine::Object* StarBar = nullptr;
+    // The marks on the bar's track where the second and the third star are earned: placed
+    // from the thresholds the stars are counted by, so what the player sees is the rule.
+    engine::Object* twoStarMark = nullptr;
+    engine::Object* threeStarMark = nullptr;
     // How fast the bar follows the target, per second.
     float speed = 10;
     // The fill as last drawn.
@@ -52,9 +56,9 @@ protected:
     void Update(float dt) override;
 
 private:
-    static constexpr float kThreeStars = 0.98f;
-    static constexpr float kTwoStars = 0.65f;
     static constexpr float kOneStar = 0.3f;
+    static constexpr float kTwoStars = 0.65f;
+    static constexpr float kThreeStars = 0.98f;
     // The stars a bar filled this far shows; 0 below the first mark.
     static int StarsAt(float fill);
     // The share of the bar's target the points of this level reach, 0 to 1.

@@ -32,6 +32,15 @@ std::vector<std::string> FilledTexts(const std::string& path) {
         for (const ModeSet& set : ModeSets())
             texts.push_back(engine::Translate((ends("Mode") ? "mode." : "message.") + set.file));
     if (ends("StartUI/Card/Level")) texts.push_back(engine::Translate("start.level") + "20");
+    // The lines of the lessons, on the start panel, its rule cards and over the board.
+    auto lines = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) texts.push_back(engine::Translate(key));
+    };
+    if (ends("StartUI/Card/Rules")) lines({"start.rules", "teach.bombs", "teach.locks"});
+    if (ends("RuleCard/Card/Line") || ends("StartUI/Card/Fall"))
+        lines({"teach.locks", "teach.bombs", "teach.clock", "teach.fall.Up", "teach.fall.Down",
+               "teach.fall.Left", "teach.fall.Right"});
+    if (ends("Teaching/Line/Text")) lines({"teach.firstPair", "teach.linkRule"});
     // The success panel's notices, with more than one gained.
     for (const char* what : {"hint", "swap"})
         if (ends(std::string(what) == "hint" ? "HintsReward/Label" : "SwapReward/Label")) {

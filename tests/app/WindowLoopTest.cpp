@@ -7,6 +7,7 @@
 #include "app/ScriptDriver.h"
 #include "app/WindowLoop.h"
 #include "tests/TempDir.h"
+#include "tests/fixtures/ScreenPixels.h"
 
 namespace onet {
 namespace {
@@ -111,8 +112,9 @@ TEST(WindowLoop, LeavingPausesALevelInPlay) {
         loop.RunFrame();
         EXPECT_EQ(leave()["scene"], "Home");
         for (const char* line :
-             {R"({"cmd":"load","scene":"play","mode":"ClassicEasy"})",
-              R"({"cmd":"step","seconds":2})", R"({"cmd":"press","object":"PlayButton"})",
+             {R"({"cmd":"ads","mobile_fill":false,"video_ready":false})",
+              R"({"cmd":"load","scene":"play","mode":"ClassicMedium"})",
+              R"({"cmd":"step","seconds":5})", R"({"cmd":"press","object":"PlayButton"})",
               R"({"cmd":"step","seconds":0.5})"})
             ASSERT_EQ(driver.Handle(line, quit)["ok"], true) << line;
         ASSERT_EQ(driver.Handle(R"({"cmd":"state"})", quit)["game"]["state"], "Playing");
@@ -121,6 +123,60 @@ TEST(WindowLoop, LeavingPausesALevelInPlay) {
         EXPECT_EQ(left["game"]["state"], "Pause") << "window event " << int(leaving);
         driver.Handle(R"({"cmd":"step","seconds":1})", quit);
         EXPECT_EQ(driver.Handle(R"({"cmd":"state"})", quit)["panels"]["GUI_Pause"], true);
+
+        // Nothing of the board shows while the player is away (rows of it stand above and
+        // below the pause card): every tile given another
+        // picture in between, the paused screen looks the same where the tiles are. (The
+        // window's clock is real time, so only the still parts compare pixel for pixel.)
+        Json board = driver.Handle(R"({"cmd":"state"})", quit)["board"];
+        // The tiles' centres, less those under the pause panel's buttons, which move as pressed.
+        Json buttons = driver.Handle(R"({"cmd":"state"})", quit)["buttons"];
+        auto underAButton = [&](const Json& at) {
+            const float x = at[0].get<float>(), y = at[1].get<float>();
+            for (auto& [path, r] : buttons.items())
+                if (path.find("Panels/Pause/") != std::string::npos &&
+                    x >= r["x"].get<float>() - 4 &&
+                    x <= r["x"].get<float>() + r["w"].get<float>() + 4 &&
+                    y >= r["y"].get<float>() - 4 &&
+                    y <= r["y"].get<float>() + r["h"].get<float>() + 4)
+                    return true;
+            return false;
+        };
+        auto atTiles = [&] {
+            const std::vector<std::uint8_t> pixels = testing::ScreenPixels(session);
+            std::vector<std::uint8_t> out;
+            for (const Json& tile : board["tiles"]) {
+                if (underAButton(tile["screen"])) continue;
+                const size_t at =
+                    (static_cast<size_t>(tile["screen"][1].get<float>()) * game.window->Width() +
+                     static_cast<size_t>(tile["screen"][0].get<float>())) *
+                    3;
+                out.insert(out.end(), pixels.begin() + at, pixels.begin() + at + 3);
+            }
+            return out;
+        };
+        const auto away = atTiles();
+        driver.Handle(R"({"cmd":"press","object":"ResumeButton"})", quit);
+        driver.Handle(R"({"cmd":"step","frames":1})", quit);
+        Json ids = Json::array();
+        for (int r = 0; r < board["rows"].get<int>(); ++r)
+            ids.push_back(Json(std::vector<int>(board["cols"].get<int>(), -1)));
+        for (const Json& tile : board["tiles"])
+            ids[tile["row"].get<int>()][tile["col"].get<int>()] = tile["id"].get<int>() + 1;
+        const Json layout = {{"cmd", "layout"}, {"ids", ids}};
+        ASSERT_EQ(driver.Handle(layout.dump(), quit)["ok"], true);
+        EXPECT_NE(atTiles(), away) << "in play the new pictures show";
+        EXPECT_EQ(leave()["game"]["state"], "Pause");
+        driver.Handle(R"({"cmd":"step","seconds":1})", quit);
+        const auto back = atTiles();
+        int changed = 0;
+        for (size_t k = 0; k < back.size(); k += 3)
+            for (size_t c = k; c < k + 3; ++c)
+                if (std::abs(int(back[c]) - int(away[c])) > 12) {
+                    ++changed;
+                    break;
+                }
+        EXPECT_EQ(changed, 0) << "tiles whose look shows through, window event " << int(leaving);
     }
 }
 

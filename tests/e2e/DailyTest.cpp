@@ -130,9 +130,11 @@ TEST(Daily, TheFirstFinishIsScoredAReplayIsNotAndTheModeKeepsItsLevel) {
     EXPECT_EQ(stored["Daily20261224Stars"], last["stars"]);
     EXPECT_EQ(stored["DailyStreak"], 1);
     EXPECT_EQ(stored["DailyStreakDate"], 20261224);
-    // The daily plays one of the sets' levels, but never moves that set on.
+    // The daily plays one of the sets' levels, but never moves that set on. What it teaches
+    // along the way is the player's, wherever it was learnt.
     for (const auto& [key, value] : stored.items())
-        EXPECT_EQ(key.rfind("Daily", 0), 0u) << key << " was written by the daily board";
+        if (key.rfind("Taught", 0) != 0)
+            EXPECT_EQ(key.rfind("Daily", 0), 0u) << key << " was written by the daily board";
 
     // A replay of the day: its result is shown as not scored and stores nothing.
     OpenDaily(g);

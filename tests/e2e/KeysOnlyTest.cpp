@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/progress/GlobalValue.h"
+#include "game/teach/TeachingKeys.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {
@@ -128,13 +129,17 @@ const std::string kPanels = "Canvas/Panels/";
 
 // The play screen of the first easy level, its start panel up.
 void LoadPlay(TestGame& g) {
+    // The lessons are known: no rule card stands over the start panel.
+    for (std::string_view key : kTeachingKeys)
+        g.Do({{"cmd", "set_pref"}, {"key", std::string(key)}, {"value", 1}});
     g.Do({{"cmd", "load"}, {"scene", "play"}, {"mode", "ClassicEasy"}});
     g.Do({{"cmd", "step"}, {"seconds", 8}});
     ASSERT_TRUE(g.Shown(kPanels + "StartUI"));
 }
 
 void PlayWithKeys(TestGame& g) {
-    ASSERT_EQ(TabRound(g), Paths{kPanels + "StartUI/Card/PlayButton"});
+    ASSERT_EQ(TabRound(g),
+              (Paths{kPanels + "StartUI/Card/PlayButton", kPanels + "StartUI/Card/BackButton"}));
     ASSERT_TRUE(PressWithKeys(g, kPanels + "StartUI/Card/PlayButton"));
     g.Do({{"cmd", "step"}, {"frames", 1}});
     ASSERT_EQ(g.Game().State, GameState::Playing);

@@ -75,11 +75,11 @@ protected:
 TEST_F(Panels, TheStartPanelNamesTheModeTheLevelAndTheMessage) {
     scene_.Game().GameMode = "Classic Hard";
     scene_.Game().CurrentLevel = 12;
-    scene_.Game().Message = "Full boards, many pictures, a tight clock.";
+    scene_.Game().Message = "Full boards: link pairs with at most two turns.";
     Show("Start");
     EXPECT_EQ(Label("Mode"), "HARD") << "the name the home screen gives it";
     EXPECT_EQ(Label("Level"), "Level: 12");
-    EXPECT_EQ(Label("Message"), "Full boards, many\npictures, a tight clock.");
+    EXPECT_EQ(Label("Message"), "Full boards: link pairs\nwith at most two turns.");
 }
 
 TEST_F(Panels, TheStartPanelNamesEachModeAsTheHomeScreenDoes) {
