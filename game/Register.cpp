@@ -14,6 +14,7 @@ void RegisterGameTypes() {
     RegisterSoundTypes();
     RegisterHomeTypes();
     RegisterAdsTypes();
+    RegisterSettingsTypes();
 }
 
 }  // namespace onet

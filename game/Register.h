@@ -12,4 +12,5 @@ void RegisterUiTypes();
 void RegisterSoundTypes();
 void RegisterHomeTypes();
 void RegisterAdsTypes();
+void RegisterSettingsTypes();
 }  // namespace onet

@@ -11,9 +11,9 @@
 #include "app/GameSession.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Language.h"
-#include "game/progress/GlobalValue.h"
 #include "game/ui/Announcer.h"
 
 namespace onet {
@@ -87,8 +87,16 @@ void TellPageTheLanguage() {
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     RestorePageCopy(session.Store());
-    GlobalValue::LoadSwitches(session.Store());
+    session.LoadSettings(EM_ASM_INT({ return Module.onetReducedMotion ? 1 : 0; }) != 0);
     TellPageTheLanguage();
+    // The phone's own buzz where the browser has one.
+    engine::UseBuzzer([](int milliseconds) {
+        EM_ASM(
+            {
+                if (navigator.vibrate) navigator.vibrate($0);
+            },
+            milliseconds);
+    });
     ListenToAnnouncements([](const std::string& text) {
         EM_ASM(
             {

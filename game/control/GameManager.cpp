@@ -8,6 +8,8 @@
 #include "engine/ui/Language.h"
 #include "game/board/HandleGameplay.h"
 #include "game/progress/GlobalValue.h"
+#include "game/settings/RelaxedPlay.h"
+#include "game/settings/Settings.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/FloatingText.h"
 #include "game/ui/Announcer.h"
@@ -50,7 +52,10 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Update(float dt) {
-    if (isPlaying) time += dt;
+    if (isPlaying) {
+        time += dt * Settings::ClockRate();
+        if (Settings::relaxedClock) playedRelaxed_ = true;
+    }
     if (Score > BestScore) BestScore = Score;
     TellScore();
 }
@@ -167,7 +172,10 @@ void GameManager::EndStuckGame() {
     State = GameState::GameOver;
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
-    GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
+    if (playedRelaxed_)
+        KeepRelaxedProgress(GameMode, {1, 0});
+    else
+        GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
 }
 
@@ -185,6 +193,13 @@ void GameManager::SaveLevel() {
     if (levelSaved_ || progressCleared_) return;
     levelSaved_ = true;
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
+    // A relaxed level goes on in this session only: no level, score or best is recorded.
+    if (playedRelaxed_) {
+        const bool last = CurrentLevel >= TotalLevel;
+        KeepRelaxedProgress(GameMode, {last ? 1 : CurrentLevel + 1, last ? 0 : Score});
+        StoreCounts();
+        return;
+    }
     if (CurrentLevel < TotalLevel) {
         GlobalValue::Reach(engine::StoreOf(*GetWorld()), GameMode, CurrentLevel + 1);
     } else {

@@ -95,6 +95,8 @@ private:
     bool lostToWrongPick_ = false;
     bool levelSaved_ = false;
     bool progressCleared_ = false;
+    // The clock ran relaxed at some moment of this level: its outcome is not recorded.
+    bool playedRelaxed_ = false;
     static constexpr float kSecondsBetweenScores = 4.0f;
     int scoreTold_ = 0;
     float scoreToldAt_ = -kSecondsBetweenScores;

@@ -7,6 +7,7 @@
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
+#include "game/settings/RelaxedPlay.h"
 
 namespace onet {
 
@@ -51,6 +52,11 @@ void GameMode_Classic::Start() {
     gm->CurrentLevel = std::clamp(GlobalValue::Reach(engine::StoreOf(*GetWorld()), name), 1,
                                   std::max(1, gm->TotalLevel));
     // A mode at level 1 always starts with this set's own allowance.
+    // Relaxed play goes on from where it got to, which the store never heard of.
+    if (auto relaxed = RelaxedProgressOf(name)) {
+        gm->CurrentLevel = std::clamp(relaxed->level, 1, std::max(1, gm->TotalLevel));
+        gm->Score = relaxed->score;
+    }
     bool firstLevel = gm->CurrentLevel == 1;
     gm->HintLeft =
         firstLevel ? Hint : std::max(0, GlobalValue::HINT(engine::StoreOf(*GetWorld()), name));
