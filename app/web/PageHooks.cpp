@@ -87,6 +87,10 @@ void TellPageTheLanguage() {
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     RestorePageCopy(session.Store());
+    // The page's lang and the canvas's name follow a language chosen in the settings too.
+    engine::OnLanguageChange(TellPageTheLanguage);
+    // The restored copy may hold other settings than the file read at the start; motion
+    // starts from the browser's prefers-reduced-motion until the player chooses.
     session.LoadSettings(EM_ASM_INT({ return Module.onetReducedMotion ? 1 : 0; }) != 0);
     TellPageTheLanguage();
     // The phone's own buzz where the browser has one.
