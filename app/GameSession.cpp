@@ -13,6 +13,7 @@
 #include "engine/data/RegularFile.h"
 #include "engine/data/SceneReader.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Vibration.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Language.h"
 #include "game/Register.h"
@@ -35,6 +36,7 @@ bool GameSession::Start(std::string& error) {
     RegisterGameTypes();
     GlobalValue::ResetSession();
     onet::Settings::ResetSession();
+    engine::ForgetVibrations();
     if (options_.seed)
         engine::SeedRandom(*options_.seed);
     else

@@ -9,6 +9,7 @@
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Greyscale.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
@@ -155,6 +156,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
     state["focus"] = {{"button", focused ? Json(focused->GetObject()->Path()) : Json(nullptr)},
                       {"shown", world.Focus().shown}};
     state["sounds"] = DumpSounds(session);
+    state["vibrations"] = engine::Vibrations();
     state["ads"] = DumpAds(session.Ads());
     state["ads"]["bannerRect"] = BannerRect(world);
     state["log"] = log.TakeLines();

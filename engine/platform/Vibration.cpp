@@ -22,4 +22,8 @@ const std::vector<int>& Vibrations() {
     return recorded;
 }
 
+void ForgetVibrations() {
+    recorded.clear();
+}
+
 }  // namespace engine

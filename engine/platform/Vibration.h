@@ -13,7 +13,8 @@ using Buzzer = std::function<void(int milliseconds)>;
 void UseBuzzer(Buzzer buzzer);
 // Buzzes for the given time; every buzz is recorded as well.
 void Vibrate(int milliseconds);
-// The buzzes since the start, or since the buzzer was last set, by length.
+// The buzzes since the buzzer was last set or the record forgotten, by length.
 const std::vector<int>& Vibrations();
+void ForgetVibrations();
 
 }  // namespace engine
