@@ -51,12 +51,12 @@ void GameMode_Classic::Start() {
     gm->TotalLevel = static_cast<int>(Levels.size());
     gm->CurrentLevel = std::clamp(GlobalValue::Reach(engine::StoreOf(*GetWorld()), name), 1,
                                   std::max(1, gm->TotalLevel));
-    // A mode at level 1 always starts with this set's own allowance.
     // Relaxed play goes on from where it got to, which the store never heard of.
     if (auto relaxed = RelaxedProgressOf(name)) {
         gm->CurrentLevel = std::clamp(relaxed->level, 1, std::max(1, gm->TotalLevel));
         gm->Score = relaxed->score;
     }
+    // A mode at level 1 always starts with this set's own allowance.
     bool firstLevel = gm->CurrentLevel == 1;
     gm->HintLeft =
         firstLevel ? Hint : std::max(0, GlobalValue::HINT(engine::StoreOf(*GetWorld()), name));
