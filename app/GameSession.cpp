@@ -13,10 +13,12 @@
 #include "engine/data/RegularFile.h"
 #include "engine/data/SceneReader.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Vibration.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Language.h"
 #include "game/Register.h"
 #include "game/progress/GlobalValue.h"
+#include "game/settings/Settings.h"
 #include "game/text/Languages.h"
 
 namespace onet {
@@ -33,6 +35,8 @@ bool GameSession::IsSceneName(const std::string& name) {
 bool GameSession::Start(std::string& error) {
     RegisterGameTypes();
     GlobalValue::ResetSession();
+    onet::Settings::ResetSession();
+    engine::ForgetVibrations();
     if (options_.seed)
         engine::SeedRandom(*options_.seed);
     else
@@ -64,8 +68,8 @@ bool GameSession::Start(std::string& error) {
     world_ = std::make_unique<engine::World>();
     ReadyWorld(*world_, {store_.get(), audio_.get(), ads_.get()}, options_.screenWidth,
                options_.screenHeight);
-    // The remembered sound switches, now that the world has its store.
-    GlobalValue::LoadSwitches(engine::StoreOf(*world_));
+    // The remembered settings, now that the world has its store.
+    LoadSettings();
     templates_ = std::make_unique<engine::TemplateLibrary>(assets);
     world_->SetSceneSource(SceneFilesIn(assets, *templates_));
 
@@ -77,6 +81,13 @@ bool GameSession::Start(std::string& error) {
         return false;
     }
     return LoadFirstScene(first, error);
+}
+
+void GameSession::LoadSettings(bool systemReducedMotion) {
+    onet::Settings::Load(engine::StoreOf(*world_), systemReducedMotion);
+    if (!options_.lang.empty()) return;
+    if (std::optional<std::string> chosen = onet::Settings::ChosenLanguage())
+        engine::SetLanguage(*chosen, world_.get());
 }
 
 bool GameSession::LoadFirstScene(const std::string& first, std::string& error) {
@@ -120,11 +131,9 @@ bool GameSession::UseTexts(const std::string& assets, std::string& error) {
         return false;
     }
     engine::UseStringTable(std::move(*table));
-    std::string language = options_.lang;
-    if (language.empty())
-        language = options_.languages.empty() ? SystemLanguage()
-                                              : FirstShippedLanguage(options_.languages);
-    engine::SetLanguage(language);
+    onet::Settings::systemLanguage =
+        options_.languages.empty() ? SystemLanguage() : FirstShippedLanguage(options_.languages);
+    engine::SetLanguage(options_.lang.empty() ? onet::Settings::systemLanguage : options_.lang);
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
     // `error` set) when it can't be made.
     engine::SoftwareCanvas* ScreenshotCanvas(std::string& error);
 
+    // Reads the player's settings from the store and uses them; a language chosen in the
+    // settings wins over the system's, `--lang` over both. `systemReducedMotion`: the page's
+    // prefers-reduced-motion, for a player who has not chosen.
+    void LoadSettings(bool systemReducedMotion = false);
+
     // Scene names are plain words: they become file names.
     static bool IsSceneName(const std::string& name);
 

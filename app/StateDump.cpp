@@ -10,6 +10,7 @@
 #include "engine/gfx/Greyscale.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/platform/ShareText.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
@@ -178,6 +179,7 @@ Json DumpState(GameSession& session, engine::LogCapture& log) {
                       {"shown", world.Focus().shown}};
     state["daily"] = DumpDaily(session);
     state["sounds"] = DumpSounds(session);
+    state["vibrations"] = engine::Vibrations();
     state["ads"] = DumpAds(session.Ads());
     state["ads"]["bannerRect"] = BannerRect(world);
     state["log"] = log.TakeLines();

@@ -16,6 +16,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterDailyTypes();
     RegisterTeachTypes();
+    RegisterSettingsTypes();
 }
 
 }  // namespace onet

@@ -14,4 +14,5 @@ void RegisterHomeTypes();
 void RegisterAdsTypes();
 void RegisterDailyTypes();
 void RegisterTeachTypes();
+void RegisterSettingsTypes();
 }  // namespace onet

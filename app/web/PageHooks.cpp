@@ -13,6 +13,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ShareText.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Language.h"
 #include "game/daily/DailyDate.h"
@@ -130,10 +131,22 @@ bool ShareFromPage(const std::string& text) {
 void ConnectToPage(GameSession& session) {
     pageDriver = std::make_unique<ScriptDriver>(session);
     RestorePageCopy(session.Store());
-    GlobalValue::LoadSwitches(session.Store());
+    // The page's lang and the canvas's name follow a language chosen in the settings too.
+    engine::OnLanguageChange(TellPageTheLanguage);
+    // The restored copy may hold other settings than the file read at the start; motion
+    // starts from the browser's prefers-reduced-motion until the player chooses.
+    session.LoadSettings(EM_ASM_INT({ return Module.onetReducedMotion ? 1 : 0; }) != 0);
     TellPageTheLanguage();
     engine::SetTextSharer(ShareFromPage);
     OpenAskedDaily();
+    // The phone's own buzz where the browser has one.
+    engine::UseBuzzer([](int milliseconds) {
+        EM_ASM(
+            {
+                if (navigator.vibrate) navigator.vibrate($0);
+            },
+            milliseconds);
+    });
     ListenToAnnouncements([](const std::string& text) {
         EM_ASM(
             {

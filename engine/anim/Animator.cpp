@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Log.h"
 #include "engine/data/Schema.h"
 #include "engine/ui/Button.h"
@@ -195,6 +196,13 @@ void Animator::ApplyPose() const {
     if (s->pingpong) t = t < 0.5f ? t * 2 : (1 - t) * 2;
     // Ease out: quick start, soft landing.
     float e = 1 - (1 - t) * (1 - t);
+    if (ReducedMotion()) {
+        // Sizes and turns jump to where the clip ends; only a fade that ends plays on.
+        o->visualScale = {s->scale.y, s->scale.y};
+        o->visualAlpha = s->loop ? s->alpha.y : s->alpha.x + (s->alpha.y - s->alpha.x) * e;
+        o->visualRotation = std::fmod(s->rotate.y, 360.f);
+        return;
+    }
     float k = s->scale.x + (s->scale.y - s->scale.x) * e;
     o->visualScale = {k, k};
     o->visualAlpha = s->alpha.x + (s->alpha.y - s->alpha.x) * e;

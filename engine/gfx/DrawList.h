@@ -36,6 +36,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    float growth = 1;  // the line height may grow up to this factor while the text fits its box
     bool operator==(const DrawText&) const = default;
 };
 

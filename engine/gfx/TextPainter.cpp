@@ -1,5 +1,6 @@
 #include "engine/gfx/TextPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -65,17 +66,37 @@ const ArtLevel* TextPainter::Line(const std::string& key, const std::string& lin
     return &cache_.Insert(key, ArtLevel{std::move(texture), surface->w, surface->h}, bytes);
 }
 
+// How far the line height may grow, up to `growth`, with every line still inside the box.
+float TextPainter::RoomToGrow(const DrawText& text, const std::vector<std::string>& lines,
+                              float lineHeight, float boxWidth, float boxHeight) {
+    SizedFont font = fonts_.Text(text.bold, lineHeight);
+    if (!font.font) return 1;
+    const float scale = lineHeight / TTF_FontHeight(font.font);
+    float widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font.font, line.c_str(), &w, &h);
+        widest = std::max(widest, w * scale);
+    }
+    float room = text.growth;
+    if (widest > 0) room = std::min(room, boxWidth / widest);
+    room = std::min(room, boxHeight / (lines.size() * lineHeight));
+    return std::max(1.f, room);
+}
+
 void TextPainter::Draw(const Viewport& viewport, const DrawText& text) {
-    const float lineHeight = viewport.ToPixels(text.fontSize);
+    float lineHeight = viewport.ToPixels(text.fontSize);
     if (lineHeight < 1 || text.text.empty() || text.color.a <= 0) return;
+    const float boxWidth = viewport.ToPixels(text.size.x);
+    const std::vector<std::string> lines = SplitLines(text.text);
+    if (text.growth > 1)
+        lineHeight *= RoomToGrow(text, lines, lineHeight, boxWidth, viewport.ToPixels(text.size.y));
     SizedFont font = fonts_.Text(text.bold, lineHeight);
     if (!font.font) return;
     const float scale = lineHeight / TTF_FontHeight(font.font);
     const SDL_Color colour = ToSdlColor(text.color);
     const Vec2 centre = viewport.ToPixels(text.center);
-    const float boxWidth = viewport.ToPixels(text.size.x);
 
-    const std::vector<std::string> lines = SplitLines(text.text);
     const float top = centre.y - lines.size() * lineHeight / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;

@@ -2,6 +2,7 @@
 // Draws text items: each line rendered once in white at a ladder size, kept
 // as a texture, then tinted and scaled to the line height.
 #include <string>
+#include <vector>
 
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/FontSet.h"
@@ -21,6 +22,8 @@ private:
     static std::string Key(const std::string& line, bool bold, SizedFont font);
     // The line rendered in white at the font's size, made on first use.
     const ArtLevel* Line(const std::string& key, const std::string& line, SizedFont font);
+    float RoomToGrow(const DrawText& text, const std::vector<std::string>& lines, float lineHeight,
+                     float boxWidth, float boxHeight);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;

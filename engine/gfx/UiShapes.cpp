@@ -59,6 +59,14 @@ void PaintTile(ShapeCanvas& c) {
            Vertical(Hex(0xFFFFFF, 0.9f), Hex(0xB8996A, 0.45f), 8, 112));
 }
 
+// High contrast: the same tile ringed by a thick near-black edge, so each piece stands
+// apart from its neighbours and from a dark board.
+void PaintTileStrong(ShapeCanvas& c) {
+    PaintTile(c);
+    auto face = [](Vec2 p) { return RoundBox(p, {64, 60}, {60, 56}, 19); };
+    c.FillColor([&](Vec2 p) { return Outline(face(p) + 3, 4.5f); }, Hex(0x120C04));
+}
+
 void PaintTilePicked(ShapeCanvas& c) {
     PaintTile(c);
     auto face = [](Vec2 p) { return RoundBox(p, {64, 60}, {60, 56}, 19); };
@@ -182,12 +190,19 @@ void PaintSparkle(ShapeCanvas& c) {
 
 const std::vector<UiShape>& UiShapes() {
     static const std::vector<UiShape> shapes{
-        {"tile", 128, 0.25f, PaintTile},     {"tile_picked", 128, 0.25f, PaintTilePicked},
-        {"empty", 128, 0.25f, PaintEmpty},   {"panel", 128, 0.25f, PaintPanel},
-        {"button", 128, 0.49f, PaintButton}, {"bar", 128, 0.49f, PaintBar},
-        {"circle", 256, 0, PaintCircle},     {"ring", 256, 0, PaintRing},
-        {"star", 256, 0, PaintStar},         {"lock", 256, 0, PaintLock},
-        {"bomb", 256, 0, PaintBomb},         {"sparkle", 256, 0, PaintSparkle},
+        {"tile", 128, 0.25f, PaintTile},
+        {"tile_picked", 128, 0.25f, PaintTilePicked},
+        {"empty", 128, 0.25f, PaintEmpty},
+        {"panel", 128, 0.25f, PaintPanel},
+        {"button", 128, 0.49f, PaintButton},
+        {"bar", 128, 0.49f, PaintBar},
+        {"circle", 256, 0, PaintCircle},
+        {"ring", 256, 0, PaintRing},
+        {"star", 256, 0, PaintStar},
+        {"lock", 256, 0, PaintLock},
+        {"bomb", 256, 0, PaintBomb},
+        {"sparkle", 256, 0, PaintSparkle},
+        {"tile_strong", 128, 0.25f, PaintTileStrong},
     };
     return shapes;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/platform/KeyAction.h"
 #include "engine/platform/SoftwareGl.h"
+#include "engine/platform/Vibration.h"
 
 namespace engine {
 namespace {
@@ -57,9 +58,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int w, int h, std
     return std::unique_ptr<Window>(new Window(window, renderer));
 }
 
-Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+Window::Window(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    UseBuzzer([this](int milliseconds) { Rumble(milliseconds); });
+}
+
+// Both motors at half strength: a nudge, not a jolt. A pad without motors says no, and
+// that is all right.
+void Window::Rumble(int milliseconds) {
+    for (SDL_GameController* pad : gamepads_)
+        SDL_GameControllerRumble(pad, 0x7FFF, 0x7FFF, static_cast<Uint32>(milliseconds));
+}
 
 Window::~Window() {
+    UseBuzzer(nullptr);
     for (SDL_GameController* pad : gamepads_) SDL_GameControllerClose(pad);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyRenderer(renderer_);

@@ -44,6 +44,8 @@ public:
     // True once after the system lost what the window showed (uncovered,
     // restored, resized, or the renderer's textures reset): draw again.
     bool TakeLostPicture();
+    // A buzz on every gamepad plugged in that can rumble; the window's buzzer (Vibration.h).
+    void Rumble(int milliseconds);
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer);

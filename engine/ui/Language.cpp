@@ -1,6 +1,7 @@
 #include "engine/ui/Language.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,10 @@ struct Chosen {
 Chosen& State() {
     static Chosen chosen;
     return chosen;
+}
+std::function<void()>& LanguageListener() {
+    static std::function<void()> listener;
+    return listener;
 }
 }  // namespace
 
@@ -31,7 +36,12 @@ bool SetLanguage(const std::string& code, World* relabel) {
     State().language = code;
     if (relabel)
         for (Text* text : relabel->FindObjectsOfType<Text>(true)) text->ApplyKey();
+    if (LanguageListener()) LanguageListener()();
     return true;
+}
+
+void OnLanguageChange(std::function<void()> listener) {
+    LanguageListener() = std::move(listener);
 }
 
 const std::string& CurrentLanguage() {

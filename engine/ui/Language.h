@@ -2,6 +2,7 @@
 // The language the player reads: the string table in use and its chosen language. Labels
 // with a key take their text from here when they are created and whenever the language
 // changes.
+#include <functional>
 #include <string>
 
 #include "engine/ui/StringTable.h"
@@ -18,6 +19,8 @@ const StringTable* ActiveStringTable();
 // labels made later take it when they are created. False, changing nothing, for a code the
 // table lacks.
 bool SetLanguage(const std::string& code, World* relabel = nullptr);
+// Called after each change of language (one listener: the page, whose lang follows it).
+void OnLanguageChange(std::function<void()> listener);
 // The chosen language's code; "" without a table.
 const std::string& CurrentLanguage();
 // The key's text in the chosen language; the key itself when the table lacks it (or there

@@ -22,7 +22,17 @@ void Text::Draw(DrawContext& ctx) const {
     float anim = 1;
     for (const Object* p = &o; p; p = p->Parent()) anim *= p->visualScale.y;
     ctx.list.items.push_back(
-        DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold});
+        DrawText{r.center, r.size, text, fontSize * scale.y * anim, c, align, bold, Growth()});
+}
+
+namespace {
+float growth = 1;
+}
+void Text::SetGrowth(float g) {
+    growth = g;
+}
+float Text::Growth() {
+    return growth;
 }
 
 std::string Text::Validate() const {

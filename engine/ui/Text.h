@@ -25,6 +25,9 @@ public:
     std::string Validate() const override;
     // Takes the key's text in the chosen language; a label without a key keeps its text.
     void ApplyKey();
+    // Large text: every label's line height grows up to this factor where its box has room.
+    static void SetGrowth(float growth);
+    static float Growth();
 
 protected:
     void Awake() override { ApplyKey(); }

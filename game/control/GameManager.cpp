@@ -10,6 +10,8 @@
 #include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/progress/LevelRecords.h"
+#include "game/settings/RelaxedPlay.h"
+#include "game/settings/Settings.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/FloatingText.h"
 #include "game/ui/Announcer.h"
@@ -54,7 +56,10 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Update(float dt) {
-    if (isPlaying) time += dt;
+    if (isPlaying) {
+        time += dt * Settings::ClockRate();
+        if (Settings::relaxedClock) playedRelaxed_ = true;
+    }
     if (Score > BestScore) BestScore = Score;
     TellScore();
 }
@@ -174,9 +179,12 @@ void GameManager::EndStuckGame() {
     Broadcast([](IListener& l) { l.IGameOver(); });
     Announce(engine::Translate("announce.gameOver"));
     // A daily board's end is the day's result; its mode's own levels stay as they were, as
-    // they do when a level played again from the map ends.
+    // they do when a level played again from the map ends. Relaxed play starts again from
+    // level 1 in this session only.
     if (IsDaily())
         FinishDaily(*GetWorld(), false);
+    else if (playedRelaxed_ && !Replay)
+        KeepRelaxedProgress(GameMode, {1, 0});
     else if (!Replay)
         GlobalValue::ResetMode(engine::StoreOf(*GetWorld()), GameMode);
     SoundManager::PlaySfx(&SoundManager::gameover);
@@ -201,6 +209,15 @@ void GameManager::SaveLevel() {
         return;
     }
     auto save = GlobalValue::SaveTogether(engine::StoreOf(*GetWorld()));
+    // A relaxed level goes on in this session only: no level, score, best or stars are
+    // recorded. A level played again from the map records its own stars and best, no more.
+    if (playedRelaxed_) {
+        if (Replay) return;
+        const bool last = CurrentLevel >= TotalLevel;
+        KeepRelaxedProgress(GameMode, {last ? 1 : CurrentLevel + 1, last ? 0 : Score});
+        StoreCounts();
+        return;
+    }
     if (State == GameState::GameSuccess) RecordWonLevel();
     if (Replay) return;
     if (CurrentLevel < TotalLevel) {

@@ -50,6 +50,8 @@ public:
     // Won, lost, or lost to a wrong pick on a no-mistake board, whose state stays Playing
     // while its panel comes up.
     bool GameEnded() const;
+    // The clock ran relaxed at some moment of this level: nothing of it is recorded.
+    bool PlayedRelaxed() const { return playedRelaxed_; }
     // The clock runs again after an offer or a payout, unless the game is paused or has ended.
     void ResumeClock();
 
@@ -104,6 +106,8 @@ private:
     bool lostToWrongPick_ = false;
     bool levelSaved_ = false;
     bool progressCleared_ = false;
+    // The clock ran relaxed at some moment of this level: its outcome is not recorded.
+    bool playedRelaxed_ = false;
     static constexpr float kSecondsBetweenScores = 4.0f;
     int scoreTold_ = 0;
     int scoreAtStart_ = 0;  // the score carried into the level

@@ -66,7 +66,8 @@ void FinishDaily(engine::World& world, bool won) {
     }
     const DailyResult result{stars, std::max(0, gm->Score),
                              static_cast<int>(std::lround(std::max(0.0f, gm->time)))};
-    const bool scored = RecordDaily(engine::StoreOf(world), *day, result);
+    // A day played on the relaxed clock had another clock than everyone's: never its result.
+    const bool scored = !gm->PlayedRelaxed() && RecordDaily(engine::StoreOf(world), *day, result);
     outcome = DailyOutcome{*day, result, scored};
     engine::Log("Daily " + DateText(*day) + (scored ? " scored: " : " replay, not scored: ") +
                 std::to_string(result.stars) + " stars, " + std::to_string(result.score) +

@@ -9,6 +9,7 @@
 #include "game/daily/DailyPlay.h"
 #include "game/progress/GlobalValue.h"
 #include "game/progress/LevelRecords.h"
+#include "game/settings/RelaxedPlay.h"
 
 namespace onet {
 
@@ -64,6 +65,11 @@ void GameMode_Classic::Start() {
     } else {
         GlobalValue::chosenLevel = 0;
         gm->Score = std::max(0, GlobalValue::CurrentScore(prefs, name));
+        // Relaxed play goes on from where it got to, which the store never heard of.
+        if (auto relaxed = RelaxedProgressOf(name)) {
+            gm->CurrentLevel = std::clamp(relaxed->level, 1, std::max(1, gm->TotalLevel));
+            gm->Score = relaxed->score;
+        }
         // A mode at level 1 always starts with this set's own allowance.
         bool firstLevel = gm->CurrentLevel == 1;
         gm->HintLeft = firstLevel ? Hint : std::max(0, GlobalValue::HINT(prefs, name));

@@ -2,6 +2,8 @@
 
 #include "engine/store/Store.h"
 #include "game/control/GameManager.h"
+#include "game/settings/RelaxedPlay.h"
+#include "game/settings/Settings.h"
 
 namespace onet {
 namespace {
@@ -72,12 +74,12 @@ void GlobalValue::isWatchVideoAds(engine::Store& prefs, bool watched) {
     prefs.SetInt(CurrentModeName() + "isWatchVideoAds", watched ? 1 : 0);
 }
 
-// Progress goes; a switch the player turned off stays off after the next start.
+// Progress goes; the settings, music and sound included, stay as the player set them.
 void GlobalValue::DeleteAll(engine::Store& prefs) {
     engine::SavePoint save(prefs);
     prefs.DeleteAll();
-    if (!isMusic) prefs.SetInt("isMusic", 0);
-    if (!isSound) prefs.SetInt("isSound", 0);
+    ForgetRelaxedProgress();
+    Settings::KeepThroughReset(prefs);
 }
 
 void GlobalValue::TurnMusic(engine::Store& prefs) {
@@ -88,11 +90,6 @@ void GlobalValue::TurnMusic(engine::Store& prefs) {
 void GlobalValue::TurnSound(engine::Store& prefs) {
     isSound = !isSound;
     prefs.SetInt("isSound", isSound ? 1 : 0);
-}
-
-void GlobalValue::LoadSwitches(engine::Store& prefs) {
-    isMusic = prefs.GetInt("isMusic", 1) != 0;
-    isSound = prefs.GetInt("isSound", 1) != 0;
 }
 
 }  // namespace onet

@@ -3,7 +3,8 @@
 // and each mode's stored progress. A key is the mode name directly followed by
 // its suffix ("Reach", "CurrentScore", "HighScore", "HINT", "SWAP", "isWatchVideoAds").
 // The music and sound switches are kept too, under "isMusic" and "isSound" (1 on, 0 off),
-// so that they come back as the player left them. Each read and write names the store: the
+// so that they come back as the player left them; Settings reads them with the other
+// settings when a session starts. Each read and write names the store: the
 // one handed to the caller's world (engine::StoreOf).
 #include <string>
 
@@ -35,8 +36,6 @@ struct GlobalValue {
     // Flips a switch and keeps it in the store.
     static void TurnMusic(engine::Store& prefs);
     static void TurnSound(engine::Store& prefs);
-    // The switches as the store kept them; once, when a game session starts.
-    static void LoadSwitches(engine::Store& prefs);
     static int Reach(engine::Store& prefs, const std::string& name);
     static void Reach(engine::Store& prefs, const std::string& name, int level);
     static int HighScore(engine::Store& prefs, const std::string& name);
@@ -51,7 +50,7 @@ struct GlobalValue {
     // Keyed by the mode of the game in progress (GameManager.GameMode).
     static bool isWatchVideoAds(engine::Store& prefs);
     static void isWatchVideoAds(engine::Store& prefs, bool watched);
-    // Removes every key of every mode; the switches keep their stored state.
+    // Removes every key of every mode; the settings keep their stored state (Settings).
     static void DeleteAll(engine::Store& prefs);
     // Back to a fresh start of the process (tests).
     static void ResetSession() {

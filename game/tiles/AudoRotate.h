@@ -1,5 +1,6 @@
 #pragma once
 // Spins its object about its own position, counter-clockwise for a positive speed.
+#include "engine/anim/Motion.h"
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 
@@ -12,6 +13,7 @@ public:
 
 protected:
     void Update(float dt) override {
+        if (engine::ReducedMotion()) return;
         GetObject()->SetRotationZ(GetObject()->RotationZ() + speed * dt);
     }
 };

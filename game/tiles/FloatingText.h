@@ -1,6 +1,7 @@
 #pragma once
 // The label of a floating score text. Its fade is the template's animation; its rise is the
 // template's mover, aimed `rise` above the place the text was put.
+#include "engine/anim/Motion.h"
 #include "engine/core/Component.h"
 #include "engine/data/TypeTable.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,8 @@ protected:
     // The text is put in place after it was made, so the rise is aimed on its first frame.
     void Start() override {
         auto* mover = GetObject()->GetComponent<Moving>();
-        if (!mover || rise == 0) return;
+        // With reduced motion the score shows where it was scored and fades there.
+        if (!mover || rise == 0 || engine::ReducedMotion()) return;
         mover->Init(GetObject()->WorldPosition() + engine::Vec3{0, rise, 0});
         mover->SetEnabled(true);
     }

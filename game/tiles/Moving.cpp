@@ -1,5 +1,6 @@
 #include "game/tiles/Moving.h"
 
+#include "engine/anim/Motion.h"
 #include "engine/data/Schema.h"
 
 namespace onet {
@@ -14,7 +15,8 @@ void Moving::Step(float dt) {
     engine::Vec3 p = o->WorldPosition();
     engine::Vec3 toTarget = targetPos - p;
     float left = toTarget.Length();
-    float step = speed * dt;
+    // With reduced motion a tile stands on its new cell at once, as if it never flew.
+    float step = engine::ReducedMotion() ? left : speed * dt;
     engine::Vec3 next = step >= left ? targetPos : p + toTarget * (step / left);
     // The last sliver snaps: tiles come to rest exactly on their cells.
     if ((targetPos - next).Length() < 0.01f) next = targetPos;

@@ -5,10 +5,12 @@
 #include "engine/data/Schema.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/settings/Settings.h"
 #include "game/sound/SoundManager.h"
 #include "game/tiles/Moving.h"
 
@@ -146,6 +148,7 @@ void OnetItem::WrongPick(GameManager& gm, OnetItem& start) {
     UnPicked();
     gm.WrongLink();
     SoundManager::PlaySfx(&SoundManager::wrong);
+    if (Settings::vibration) engine::Vibrate(kWrongPairBuzzMs);
     start.FlashWrong();
     FlashWrong();
 }

@@ -41,6 +41,8 @@ public:
     // A red cover that shakes and fades on a wrong pick (its animator's "flash" trigger).
     engine::Object* wrongEffect = nullptr;
     engine::TemplateRef UnlockFX;
+    // The buzz of a wrong pair, when the player wants one.
+    static constexpr int kWrongPairBuzzMs = 120;
     // Place in grid order when the board made the tile; never changes.
     int index = -1;
 

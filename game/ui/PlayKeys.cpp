@@ -3,6 +3,7 @@
 #include "game/board/BoardCursor.h"
 #include "game/board/HandleGameplay.h"
 #include "game/control/GameManager.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/ui/GUI_UI.h"
 #include "game/ui/MenuManager.h"
 
@@ -41,7 +42,8 @@ bool MenuManager::TakeKey(engine::KeyAction action, const std::string& key) {
     if (action == KeyAction::Pause) {
         // The pause panel alone over the board: P closes it again, as its button does.
         const bool pausePanelOnly = GUI_Pause && GUI_Pause->ActiveInHierarchy() &&
-                                    !PanelOverBoard(GUI_Pause) && OnTop(*GetWorld(), *GUI_Pause);
+                                    !PanelOverBoard(GUI_Pause) && OnTop(*GetWorld(), *GUI_Pause) &&
+                                    !SettingsPanel::AnyOpen(*GetWorld());
         if (started && (!panel || pausePanelOnly)) Pause();
         return true;
     }

@@ -75,6 +75,14 @@ std::vector<std::string> FilledTexts(const std::string& path) {
     if (ends("Daily/Card/Shared"))
         texts.insert(texts.end(),
                      {engine::Translate("daily.shared"), engine::Translate("daily.notShared")});
+    // Every value a settings row can show, on every row.
+    if (path.find("Settings/Card/") != std::string::npos && ends("/Value")) {
+        for (const char* key : {"settings.on", "settings.off", "settings.normal", "settings.large",
+                                "settings.system", "settings.tipsAgain", "settings.tipsDone"})
+            texts.push_back(engine::Translate(key));
+        for (const std::string& code : LanguageCodes())
+            texts.push_back(engine::Translate("language." + code));
+    }
     if (ends("Loading/Text")) {
         texts.push_back(engine::Translate("loading") + "...");
         texts.push_back(engine::Translate("loading") + "\n...");

@@ -56,6 +56,9 @@ TEST_P(BannerOnWindowShapes, NoneDuringPlayAndClearOfEveryButtonOverAPanel) {
     EXPECT_NEAR(double(state["ads"]["bannerRect"]["y"]) + double(state["ads"]["bannerRect"]["h"]),
                 h, 1.0)
         << "the strip lies along the bottom of the window";
+    play.Do({{"cmd", "press"}, {"object", "Canvas/Panels/Pause/Card/SettingsButton"}});
+    EXPECT_EQ(Covered(play.Do({{"cmd", "state"}})), std::vector<std::string>{}) << "settings";
+    play.Do({{"cmd", "press"}, {"object", "Canvas/Panels/Pause/Settings/Card/BackButton"}});
 
     MenuManager::Instance->Pause();
     play.Game().Success();

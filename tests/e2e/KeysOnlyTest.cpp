@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/progress/GlobalValue.h"
 #include "game/teach/TeachingKeys.h"
@@ -58,9 +59,10 @@ TEST(KeysOnly, HomeScreenAndItsModePanels) {
     TestGame g;
     ASSERT_TRUE(g.StartSession({"Home"}));
     LoadHome(g);
-    EXPECT_EQ(TabRound(g), (Paths{kHome + "TopBar/MusicButton", kHome + "TopBar/SoundButton",
-                                  kHome + "TopBar/DailyButton", kHome + "ClassicButton",
-                                  kHome + "ArcadeButton", kHome + "Links/RateButton"}))
+    EXPECT_EQ(TabRound(g),
+              (Paths{kHome + "TopBar/MusicButton", kHome + "TopBar/SoundButton",
+                     kHome + "TopBar/SettingsButton", kHome + "TopBar/DailyButton",
+                     kHome + "ClassicButton", kHome + "ArcadeButton", kHome + "Links/RateButton"}))
         << "the social buttons are hidden while the scene gives them no links";
     // Arrows go to the button that lies that way, the wide ones below the small ones too.
     ASSERT_TRUE(TabTo(g, kHome + "TopBar/MusicButton"));
@@ -147,12 +149,7 @@ void PlayWithKeys(TestGame& g) {
 
 // The board down to one pair in its top-left corner, linked with keys.
 void WinWithKeys(TestGame& g, const std::string& panel = kPanels + "Success") {
-    Json board = g.Do({{"cmd", "state"}})["board"];
-    Json ids = Json::array();
-    for (int r = 0; r < board["rows"].get<int>(); ++r)
-        ids.push_back(Json(std::vector<int>(board["cols"].get<int>(), -1)));
-    ids[0][0] = ids[0][1] = 0;
-    g.Do({{"cmd", "layout"}, {"ids", ids}});
+    g.LeaveOnePair();
     for (const char* key : {"Down", "Return", "Right", "Return"}) Key(g, key);
     g.Do({{"cmd", "step"}, {"seconds", 2}});
     // The interstitial after a won level is closed with keys too.
@@ -175,7 +172,7 @@ TEST(KeysOnly, StartPauseAndSuccessPanels) {
     EXPECT_EQ(TabRound(g),
               (Paths{pause + "ResumeButton", pause + "MusicButton", pause + "SoundButton",
                      pause + "RestartButton", pause + "HomeButton", pause + "ResetButton",
-                     pause + "ShopButton"}));
+                     pause + "ShopButton", pause + "SettingsButton"}));
     for (bool on : {false, true}) {
         ASSERT_TRUE(PressWithKeys(g, pause + "MusicButton"));
         EXPECT_EQ(GlobalValue::isMusic, on);
@@ -266,6 +263,64 @@ TEST(KeysOnly, LevelMapAndTheLastLevelsWinPanel) {
     }
     EXPECT_TRUE(GlobalValue::openLevelMap);
     EXPECT_EQ(GlobalValue::chosenLevel, 1);
+}
+
+// The settings rows, the same on the home screen and over the pause panel.
+const std::vector<std::string> kSettingsRows = {
+    "MusicRow",  "SoundRow",   "LanguageRow",  "TextSizeRow", "ContrastRow",
+    "MotionRow", "RelaxedRow", "VibrationRow", "TipsRow",     "BackButton"};
+
+// Tab reaches every row of the open settings panel and nothing else; Enter presses each (the
+// back button last, which closes it).
+void PressEverySettingsRow(TestGame& g, const std::string& panel) {
+    Paths rows;
+    for (const std::string& row : kSettingsRows) rows.insert(panel + "/Card/" + row);
+    EXPECT_EQ(TabRound(g), rows) << "the focus keeps to the settings panel";
+    const bool music = GlobalValue::isMusic;
+    const int vibration = g.Do({{"cmd", "prefs"}})["prefs"].value("settingVibration", 0);
+    for (const std::string& row : kSettingsRows) {
+        if (row == "BackButton") continue;
+        EXPECT_TRUE(PressWithKeys(g, panel + "/Card/" + row)) << row;
+    }
+    EXPECT_NE(GlobalValue::isMusic, music) << "the music row was pressed";
+    EXPECT_EQ(g.Do({{"cmd", "prefs"}})["prefs"].value("settingVibration", 0), 1 - vibration);
+    ASSERT_TRUE(PressWithKeys(g, panel + "/Card/BackButton"));
+    EXPECT_FALSE(g.Shown(panel));
+}
+
+TEST(KeysOnly, EverySettingsRowFromHomeAndFromPause) {
+    TestGame g;
+    ASSERT_TRUE(g.StartSession({"Home"}));
+    LoadHome(g);
+    ASSERT_TRUE(PressWithKeys(g, kHome + "TopBar/SettingsButton"));
+    ASSERT_TRUE(g.Shown("Canvas/Settings"));
+    PressEverySettingsRow(g, "Canvas/Settings");
+    ASSERT_TRUE(PressWithKeys(g, kHome + "TopBar/SettingsButton"));
+    Key(g, "Escape");
+    EXPECT_FALSE(g.Shown("Canvas/Settings")) << "Escape closes the panel";
+
+    // Over the pause panel the game stays paused: no key starts the clock.
+    LoadPlay(g);
+    PlayWithKeys(g);
+    Key(g, "Escape");
+    const std::string pause = kPanels + "Pause", settings = pause + "/Settings";
+    ASSERT_TRUE(PressWithKeys(g, pause + "/Card/SettingsButton"));
+    ASSERT_TRUE(g.Shown(settings));
+    const float time = g.Game().time;
+    for (const char* key : {"P", "H", "S", "Space"}) Key(g, key);
+    g.Do({{"cmd", "step"}, {"seconds", 2}});
+    EXPECT_TRUE(g.Shown(settings));
+    EXPECT_EQ(g.Game().State, GameState::Pause);
+    EXPECT_EQ(g.Game().time, time);
+    PressEverySettingsRow(g, settings);
+    EXPECT_TRUE(g.Shown(pause + "/Card")) << "back to the pause panel";
+    ASSERT_TRUE(PressWithKeys(g, pause + "/Card/SettingsButton"));
+    Key(g, "Escape");
+    EXPECT_FALSE(g.Shown(settings));
+    EXPECT_TRUE(g.Shown(pause)) << "Escape closes only the settings";
+    EXPECT_EQ(g.Game().State, GameState::Pause);
+    g.Do({{"cmd", "step"}, {"seconds", 1}});
+    EXPECT_EQ(g.Game().time, time);
 }
 
 }  // namespace

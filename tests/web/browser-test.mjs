@@ -222,6 +222,26 @@ test('the page reads in the language the game chose from the browser\'s', () => 
   await waitForAnnouncement(page, `Niveau ${playing.game.level}`);
 }, { locale: 'fr-CA' }));
 
+// The settings panel's row of a setting, as the page shows it.
+async function settingShown(page, row) {
+  const s = await state(page);
+  return s.labels[`Canvas/Settings/Card/${row}/Value`];
+}
+
+test('reduced motion starts from the browser\'s prefers-reduced-motion until the player chooses', () => onPhone(async (page) => {
+  assert.equal((await command(page, { cmd: 'press', object: 'Canvas/UI/TopBar/SettingsButton' })).ok, true);
+  await waitForState(page, 'the settings panel', (s) => s.labels['Canvas/Settings/Card/MotionRow/Value'] === 'On');
+  assert.equal((await command(page, { cmd: 'prefs' })).prefs.settingReducedMotion, undefined, 'nothing stored yet');
+  assert.equal((await command(page, { cmd: 'press', object: 'Canvas/Settings/Card/MotionRow' })).ok, true);
+  assert.equal(await settingShown(page, 'MotionRow'), 'Off');
+  assert.equal((await command(page, { cmd: 'prefs' })).prefs.settingReducedMotion, 0);
+  // A language chosen in the settings reaches the page's lang at once.
+  assert.equal((await command(page, { cmd: 'press', object: 'Canvas/Settings/Card/LanguageRow' })).ok, true);
+  assert.equal((await command(page, { cmd: 'press', object: 'Canvas/Settings/Card/LanguageRow' })).ok, true);
+  assert.equal(await settingShown(page, 'LanguageRow'), 'Español');
+  assert.equal(await page.getAttribute('html', 'lang'), 'es');
+}, { reducedMotion: 'reduce' }));
+
 test('without JavaScript the page says the game needs it', async () => {
   const context = await phoneContext({ javaScriptEnabled: false });
   try {

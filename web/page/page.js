@@ -205,6 +205,8 @@
       saveProgress();
     },
     onetStorageRefused: false,
+    // Reduced motion starts as the browser asks, until the player chooses in the settings.
+    onetReducedMotion: window.matchMedia('(prefers-reduced-motion: reduce)').matches,
     // The player's language, once the game has chosen it, and the canvas's name in it.
     onetLanguage: (code, canvasName) => {
       document.documentElement.lang = code;

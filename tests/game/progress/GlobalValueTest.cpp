@@ -8,6 +8,7 @@
 #include "engine/store/Store.h"
 #include "game/control/GameManager.h"
 #include "game/progress/GlobalValue.h"
+#include "game/settings/Settings.h"
 #include "tests/fixtures/TestGame.h"
 
 namespace onet {
@@ -149,7 +150,7 @@ TEST_F(GlobalValueTest, WritersStoreWhatTheyAreGivenUnchecked) {
 // The switches are kept as the player leaves them and come back in a new session;
 // a store without them starts with both on.
 TEST_F(GlobalValueTest, TheSoundSwitchesAreKeptAcrossSessions) {
-    GlobalValue::LoadSwitches(Store());
+    Settings::Load(Store());
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_TRUE(GlobalValue::isSound);
     GlobalValue::TurnMusic(Store());
@@ -162,12 +163,12 @@ TEST_F(GlobalValueTest, TheSoundSwitchesAreKeptAcrossSessions) {
 
     GlobalValue::ResetSession();  // a new run of the game on the same store
     ASSERT_TRUE(GlobalValue::isMusic);
-    GlobalValue::LoadSwitches(Store());
+    Settings::Load(Store());
     EXPECT_FALSE(GlobalValue::isMusic);
     EXPECT_FALSE(GlobalValue::isSound);
     GlobalValue::TurnMusic(Store());
     GlobalValue::ResetSession();
-    GlobalValue::LoadSwitches(Store());
+    Settings::Load(Store());
     EXPECT_TRUE(GlobalValue::isMusic);
     EXPECT_FALSE(GlobalValue::isSound);
 }
