@@ -41,10 +41,6 @@ target_link_options(onet PRIVATE
   "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans.ttf"
   "SHELL:--preload-file ${ONET_FONTS}/DejaVuSans-Bold.ttf@${ONET_FONT_DIR_TEXT}/DejaVuSans-Bold.ttf")
 
-# The sounds are made sample by sample while the game starts: that loop is built
-# for speed, everything else for size.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/audio/SynthVoice.cpp PROPERTIES COMPILE_OPTIONS -O2)
-
 target_sources(onet_app PRIVATE ${CMAKE_SOURCE_DIR}/app/web/PageHooks.cpp)
 
 # The home-screen icons, drawn by the native make_icon tool, then the release:
