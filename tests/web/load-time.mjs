@@ -1,8 +1,10 @@
 // Times the page as a phone on a slow line would see it: the first visit (an
 // empty browser) and a warm start (the same browser coming back), each from
 // navigation to the game's first frame, on 150 ms, 1.6 Mbit/s down, 750 kbit/s
-// up and a CPU four times slower. Several folders are timed side by side.
-//   node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
+// up and a CPU four times slower. Several folders are timed side by side, in
+// ROUNDS rounds (default 1) that take each folder in turn, so a busy machine
+// slows them alike; with more than one round the median is printed too.
+//   [ROUNDS=3] node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
 import { chromium } from 'playwright-core';
 
 import { serveFolder } from './serve.mjs';
@@ -46,7 +48,7 @@ async function visit(context, url) {
   return { page, ms };
 }
 
-for (const folder of folders) {
+async function timeFolder(folder) {
   const server = await serveFolder(folder);
   // The first visit without a service worker: one that starts at once would
   // fetch the same files beside the page, past this tab's slow line.
@@ -60,7 +62,21 @@ for (const folder of folders) {
   await before.page.close();
   const warm = (await visit(known, server.url)).ms;
   await known.close();
-  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s`);
   server.close();
+  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s`);
+  return { first, warm };
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const rounds = Number(process.env.ROUNDS || 1);
+const times = new Map(folders.map((folder) => [folder, []]));
+for (let round = 0; round < rounds; round++) {
+  for (const folder of folders) times.get(folder).push(await timeFolder(folder));
+}
+if (rounds > 1) {
+  for (const [folder, runs] of times) {
+    console.log(`${folder}: median of ${rounds}: first visit ${(median(runs.map((r) => r.first)) / 1000).toFixed(1)} s, ` +
+      `warm start ${(median(runs.map((r) => r.warm)) / 1000).toFixed(2)} s`);
+  }
 }
 await browser.close();
