@@ -12,6 +12,18 @@
 namespace onet {
 namespace {
 
+// A board placed below the middle of a canvas a hundredth of a world unit to the layout unit.
+struct BoardOnCanvas {
+    engine::Object canvas{"Canvas"};
+    engine::Object* board = nullptr;
+    BoardOnCanvas() {
+        canvas.SetLocalScale({0.01f, 0.01f, 1});
+        board = canvas.AddChild(std::make_unique<engine::Object>("Board"));
+        board->SetRect({});
+        board->SetAnchoredPosition({0, -20});
+    }
+};
+
 struct FitCase {
     const char* name;
     engine::WorldRect block, frame;
@@ -45,11 +57,8 @@ const FitCase kFitCases[] = {
 TEST(BlockFit, FitsTheBlockIntoItsFrameCaseByCase) {
     for (const FitCase& c : kFitCases) {
         SCOPED_TRACE(c.name);
-        engine::Object canvas("Canvas");
-        canvas.SetLocalScale({0.01f, 0.01f, 1});
-        engine::Object* board = canvas.AddChild(std::make_unique<engine::Object>("Board"));
-        board->SetRect({});
-        board->SetAnchoredPosition({0, -20});
+        BoardOnCanvas on;
+        engine::Object* board = on.board;
         const engine::Vec2 wasAt = board->WorldPosition().XY();
         const float wasScale = board->WorldScale().x;
 
@@ -88,11 +97,8 @@ const GrowCase kGrowCases[] = {
 TEST(BlockFit, GrowsTheBlockIntoRoomToSpareCaseByCase) {
     for (const GrowCase& c : kGrowCases) {
         SCOPED_TRACE(c.name);
-        engine::Object canvas("Canvas");
-        canvas.SetLocalScale({0.01f, 0.01f, 1});
-        engine::Object* board = canvas.AddChild(std::make_unique<engine::Object>("Board"));
-        board->SetRect({});
-        board->SetAnchoredPosition({0, -20});
+        BoardOnCanvas on;
+        engine::Object* board = on.board;
         const engine::Vec2 wasAt = board->WorldPosition().XY();
         const float wasScale = board->WorldScale().x;
 
