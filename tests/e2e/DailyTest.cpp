@@ -133,8 +133,9 @@ TEST(Daily, TheFirstFinishIsScoredAReplayIsNotAndTheModeKeepsItsLevel) {
     // The daily plays one of the sets' levels, but never moves that set on. What it teaches
     // along the way is the player's, wherever it was learnt.
     for (const auto& [key, value] : stored.items())
-        if (key.rfind("Taught", 0) != 0)
+        if (key.rfind("Taught", 0) != 0) {
             EXPECT_EQ(key.rfind("Daily", 0), 0u) << key << " was written by the daily board";
+        }
 
     // A replay of the day: its result is shown as not scored and stores nothing.
     OpenDaily(g);
