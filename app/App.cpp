@@ -80,7 +80,7 @@ int RunAutoplay(const Options& options) {
             return 1;
         }
         games.push_back(Autoplay(session, *set, a, *o.seed).Play());
-        for (const LevelRecord& l : games.back().levels)
+        for (const PlayedLevel& l : games.back().levels)
             std::printf("%s\n", LevelLine(games.back(), l).c_str());
         for (const std::string& e : games.back().errors) std::printf("error: %s\n", e.c_str());
         std::fflush(stdout);

@@ -150,7 +150,7 @@ bool Autoplay::ActOnPlay() {
     if (Visible(menu->GUI_WIN) || Visible(menu->GUI_Success)) {
         if (levelOpen_) EndLevel("won");
         int won = static_cast<int>(std::count_if(record_.levels.begin(), record_.levels.end(),
-                                                 [](const LevelRecord& l) { return l.Won(); }));
+                                                 [](const PlayedLevel& l) { return l.Won(); }));
         bool enough = options_.levels > 0 && won >= options_.levels;
         if (Visible(menu->GUI_WIN) || enough) return false;
         TapObject(menu->GUI_Success->Path() + "/Card/NextButton");
@@ -345,7 +345,7 @@ void Autoplay::BeginLevel() {
     if (levelOpen_) return;
     GameManager* gm = GameManager::Instance;
     HandleGameplay* board = HandleGameplay::Instance;
-    current_ = LevelRecord{};
+    current_ = PlayedLevel{};
     current_.mode = set_.storeName;
     current_.level = gm->CurrentLevel;
     if (board) {

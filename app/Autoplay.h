@@ -24,7 +24,7 @@ class OnetItem;
 struct PairMove;
 
 // One level as the bot played it.
-struct LevelRecord {
+struct PlayedLevel {
     std::string mode;
     int level = 0;
     int rows = 0, cols = 0;
@@ -50,7 +50,7 @@ struct GameRecord {
     int firstLevel = 1;
     bool completed = false;           // the set's last level was won
     std::vector<std::string> errors;  // error-log lines written while it played
-    std::vector<LevelRecord> levels;
+    std::vector<PlayedLevel> levels;
 };
 
 class Autoplay {
@@ -92,7 +92,7 @@ private:
     bool levelOpen_ = false;    // a level is being played and not yet recorded
     bool outcomeSeen_ = false;  // the level was won or lost: its clock is read
     bool stuckShown_ = false;   // the cannot-link panel is up and counted
-    LevelRecord current_;
+    PlayedLevel current_;
     int scoreAtStart_ = 0;
     int hintsAtStart_ = 0;
     double pairSeconds_ = 0;   // how long the pair under way takes, both taps

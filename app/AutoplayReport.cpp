@@ -14,13 +14,13 @@ std::string Format(const char* format, auto... values) {
     return line;
 }
 
-double Share(const LevelRecord& l) {
+double Share(const PlayedLevel& l) {
     return l.limit > 0 ? l.clock / l.limit : 0;
 }
 
 }  // namespace
 
-std::string LevelLine(const GameRecord& game, const LevelRecord& l) {
+std::string LevelLine(const GameRecord& game, const PlayedLevel& l) {
     return Format(
         "%-20s level %2d  %2dx%-2d %-5s %-12s clock %6.1f/%-4.0f s  swaps %2d  hints %d  stuck %2d "
         " score %5d  "
@@ -35,7 +35,7 @@ std::string ModeSummary(const std::vector<GameRecord>& games) {
     double share = 0;
     for (const GameRecord& g : games) {
         completed += g.completed;
-        for (const LevelRecord& l : g.levels) {
+        for (const PlayedLevel& l : g.levels) {
             ++played;
             won += l.Won();
             swaps += l.swaps;
@@ -56,7 +56,7 @@ Json ReportJson(const std::vector<GameRecord>& games) {
     for (const GameRecord& g : games) {
         int won = 0;
         for (const std::string& e : g.errors) errors.push_back(e);
-        for (const LevelRecord& l : g.levels) {
+        for (const PlayedLevel& l : g.levels) {
             won += l.Won();
             levels.push_back({{"mode", l.mode},
                               {"level", l.level},

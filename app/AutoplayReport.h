@@ -9,7 +9,7 @@
 
 namespace onet {
 
-std::string LevelLine(const GameRecord& game, const LevelRecord& level);
+std::string LevelLine(const GameRecord& game, const PlayedLevel& level);
 std::string ModeSummary(const std::vector<GameRecord>& games);
 nlohmann::ordered_json ReportJson(const std::vector<GameRecord>& games);
 

@@ -65,7 +65,7 @@ TEST_P(EveryLevel, IsWonAtOnePointFiveSecondsPerPairInHalfItsClock) {
             std::string which = set->storeName + " level " + std::to_string(level) + ", seed " +
                                 std::to_string(seed);
             ASSERT_EQ(game.levels.size(), 1u) << which << ": the bot never started the level";
-            const LevelRecord& played = game.levels[0];
+            const PlayedLevel& played = game.levels[0];
             EXPECT_EQ(played.level, level) << which;
             EXPECT_TRUE(played.Won()) << which << ": " << played.result << " after " << played.clock
                                       << " of " << played.limit << " s, " << played.swaps
@@ -89,7 +89,7 @@ TEST(AutoplayRecord, ALostLevelHasNoStar) {
     GameRecord game = PlayOneLevel(*FindModeSet("ClassicEasy"), 1, 1, 8);
     engine::SetLogEcho(true);
     ASSERT_EQ(game.levels.size(), 1u);
-    const LevelRecord& played = game.levels[0];
+    const PlayedLevel& played = game.levels[0];
     EXPECT_EQ(played.result, "out of time");
     EXPECT_GT(played.score, 0);
     EXPECT_EQ(played.stars, 0);
@@ -104,7 +104,7 @@ TEST(AutoplayPerson, PlaysALevelLostOnAWrongPickAgain) {
     GameRecord game = PlayOneLevel(*FindModeSet("ArcadeNoMistake"), 2, 1, bot);
     engine::SetLogEcho(true);
     ASSERT_EQ(game.levels.size(), 3u) << "half the pairs slip: every try ends on a wrong pick";
-    for (const LevelRecord& played : game.levels) {
+    for (const PlayedLevel& played : game.levels) {
         EXPECT_EQ(played.level, 2);
         EXPECT_EQ(played.result, "wrong pick");
     }
