@@ -291,6 +291,19 @@ TEST_P(TouchTargets, EveryControlTextAndIconOnEveryScreen) {
     walker.Check("home");
     WalkPanels(game, walker, "Canvas");
 
+    // The level map's cells are made as it opens: one won with the widest best there can be.
+    game.Do({{"cmd", "set_pref"}, {"key", "Classic EasyReach"}, {"value", 5}});
+    game.Do({{"cmd", "set_pref"}, {"key", "Classic EasyLevel1Stars"}, {"value", 3}});
+    game.Do({{"cmd", "set_pref"}, {"key", "Classic EasyLevel1Best"}, {"value", 99999}});
+    game.Do({{"cmd", "press"}, {"object", "Canvas/UI/ClassicButton"}});
+    game.Do(
+        {{"cmd", "press"}, {"object", "Canvas/Classic/Card/Modes/ClassicEasyButton/LevelsButton"}});
+    game.Frames(2);
+    ASSERT_TRUE(game.Shown("Canvas/LevelMap/Card/Grid/Level1"));
+    walker.Check("level map");
+    game.Do({{"cmd", "press"}, {"object", "Canvas/LevelMap/Card/BackButton"}});
+    game.Do({{"cmd", "press"}, {"object", "Canvas/Classic/Card/BackButton"}});
+
     game.LoadMode("ClassicEasy");
     game.Step(3);
     ASSERT_TRUE(game.Shown("Canvas/Panels/StartUI"));
