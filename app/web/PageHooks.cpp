@@ -112,9 +112,9 @@ void OpenAskedDaily() {
     const std::string text(asked);
     const std::optional<DailyDate> date = ParseDailyDate(text);
     if (!date)
-        ShowPageNotice(DailyText("daily.notADate", "{text}", text));
+        ShowPageNotice(engine::Translate("daily.notADate", {{"text", text}}));
     else if (DayCount(*date) > DayCount(Today()))
-        ShowPageNotice(DailyText("daily.future", "{date}", DateText(*date)));
+        ShowPageNotice(engine::Translate("daily.future", {{"date", DateText(*date)}}));
     else
         GlobalValue::dailyToOpen = DateNumber(*date);
 }

@@ -54,4 +54,14 @@ std::string Translate(const std::string& key) {
     return text ? *text : key;
 }
 
+std::string Translate(const std::string& key, const TextSlots& slots) {
+    std::string text = Translate(key);
+    for (const auto& [name, value] : slots) {
+        const std::string slot = "{" + name + "}";
+        if (auto at = text.find(slot); at != std::string::npos)
+            text.replace(at, slot.size(), value);
+    }
+    return text;
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 // changes.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/StringTable.h"
 
@@ -26,5 +28,8 @@ const std::string& CurrentLanguage();
 // The key's text in the chosen language; the key itself when the table lacks it (or there
 // is none), so a missing text shows where it is missing.
 std::string Translate(const std::string& key);
+// The key's text with each {name} in it replaced by its value, as {{"n", "12"}} fills "{n}".
+using TextSlots = std::vector<std::pair<std::string, std::string>>;
+std::string Translate(const std::string& key, const TextSlots& slots);
 
 }  // namespace engine

@@ -40,11 +40,12 @@ void DailyPanel::OnEnable() {
     if (!outcome) return;
     const DailyResult& r = outcome->result;
     Say(dateLabel, DateText(outcome->date));
-    Say(resultLabel,
-        DailyText("daily.score", "{n}", std::to_string(r.score)) + "  ·  " + ClockText(r.seconds));
+    Say(resultLabel, engine::Translate("daily.score", {{"n", std::to_string(r.score)}}) + "  ·  " +
+                         ClockText(r.seconds));
     Say(scoredLabel, engine::Translate(outcome->scored ? "daily.scored" : "daily.unscored"));
-    Say(streakLabel, DailyText("daily.streak", "{n}",
-                               std::to_string(DailyStreak(engine::StoreOf(*GetWorld())))));
+    Say(streakLabel,
+        engine::Translate("daily.streak",
+                          {{"n", std::to_string(DailyStreak(engine::StoreOf(*GetWorld())))}}));
     Say(sharedLabel, "");
     engine::Image* stars[] = {Star1, Star2, Star3};
     for (int k = 0; k < 3; ++k)

@@ -79,12 +79,6 @@ int DailyStreak(engine::Store& prefs) {
     return gap == 0 || gap == 1 ? streak : 0;
 }
 
-std::string DailyText(const std::string& key, const std::string& mark, const std::string& value) {
-    std::string text = engine::Translate(key);
-    if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
-
 std::string ClockText(int seconds) {
     std::string text = std::to_string(seconds / 60);
     text += seconds % 60 < 10 ? ":0" : ":";
@@ -95,14 +89,10 @@ std::string ClockText(int seconds) {
 std::string DailyShareText(const DailyDate& date, const DailyResult& result) {
     std::string stars;
     for (int k = 0; k < 3; ++k) stars += k < result.stars ? "★" : "☆";
-    std::string text = engine::Translate("daily.share");
-    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{date}", DateText(date)},
-                                      {"{stars}", stars},
-                                      {"{score}", std::to_string(result.score)},
-                                      {"{time}", ClockText(result.seconds)}})
-        if (auto at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), value);
-    return text;
+    return engine::Translate("daily.share", {{"date", DateText(date)},
+                                             {"stars", stars},
+                                             {"score", std::to_string(result.score)},
+                                             {"time", ClockText(result.seconds)}});
 }
 
 }  // namespace onet

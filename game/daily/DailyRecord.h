@@ -30,8 +30,6 @@ int DailyStreak(engine::Store& prefs);
 
 // The short text a player shares: date, stars, score and time.
 std::string DailyShareText(const DailyDate& date, const DailyResult& result);
-// The text of key in the player's language with mark ("{n}") replaced by value.
-std::string DailyText(const std::string& key, const std::string& mark, const std::string& value);
 // m:ss.
 std::string ClockText(int seconds);
 

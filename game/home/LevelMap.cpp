@@ -47,13 +47,9 @@ void SetLabel(engine::Text* label, const std::string& text) {
 // The text of key with each {name} replaced by its number.
 std::string Filled(const std::string& key,
                    const std::vector<std::pair<std::string, int>>& numbers) {
-    std::string text = engine::Translate(key);
-    for (const auto& [name, value] : numbers) {
-        const std::string slot = "{" + name + "}";
-        if (auto at = text.find(slot); at != std::string::npos)
-            text.replace(at, slot.size(), std::to_string(value));
-    }
-    return text;
+    engine::TextSlots slots;
+    for (const auto& [name, value] : numbers) slots.emplace_back(name, std::to_string(value));
+    return engine::Translate(key, slots);
 }
 
 // The mode cards are hidden while the screen starts: found by path among every object.

@@ -65,7 +65,7 @@ std::vector<std::string> FilledTexts(const std::string& path) {
             texts.push_back(engine::Translate("mode." + set.file));
     // The daily result panel, at its longest: a big score, a long time, a year's streak.
     auto with = [](const char* key, const std::string& value) {
-        return DailyText(key, "{n}", value);
+        return engine::Translate(key, {{"n", value}});
     };
     if (ends("Daily/Card/Result")) texts.push_back(with("daily.score", "999999") + "  ·  59:59");
     if (ends("Daily/Card/Scored"))
