@@ -217,8 +217,7 @@ TEST(NoAudioDevice, TheGameGoesOnSilentWithOneLogLine) {
     std::string saved = before ? before : "";
     setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
     engine::LogCapture log;
-    engine::ClipLibrary clips;
-    auto audio = engine::OpenAudio(false, clips);
+    auto audio = engine::OpenAudio(false, engine::ClipLibrary());
     if (before)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
