@@ -28,7 +28,7 @@ struct Song {
 };
 
 // Plays the tune with every note shaped alike: `shape` gives the envelope and loudness.
-void AddTune(Buffer& b, const Song& song, const std::vector<Bar>& bars, const Note& shape,
+void AddTune(Score& score, const Song& song, const std::vector<Bar>& bars, const Note& shape,
              const Timbre& timbre) {
     for (int bar = 0; bar < static_cast<int>(bars.size()); ++bar) {
         for (const Step& step : bars[static_cast<std::size_t>(bar)]) {
@@ -36,45 +36,45 @@ void AddTune(Buffer& b, const Song& song, const std::vector<Bar>& bars, const No
             note.start = song.At(bar, step.beat);
             note.length = step.beats * song.beatSeconds + shape.release;
             note.pitch = Pitch(step.note);
-            b.Add(note, timbre);
+            score.Add(note, timbre);
         }
     }
 }
 
 }  // namespace
 
-std::vector<float> CalmMusic() {
+Score CalmMusic() {
     const Song song{60.0 / 72, 4};
     const std::vector<Chord> chords{kC, kAm, kF, kG};
-    Buffer b(song.Bars(4), true);
+    Score score{.seconds = song.Bars(4), .loop = true, .peak = 0.7f, .notes = {}};
     for (int bar = 0; bar < 4; ++bar) {
         const Chord& chord = chords[static_cast<std::size_t>(bar)];
         for (int note : chord)
-            b.Add({.start = song.At(bar, 0),
-                   .length = song.Bars(1) + 0.4,
-                   .pitch = Pitch(note),
-                   .loudness = 0.07f,
-                   .attack = 0.4,
-                   .release = 0.6,
-                   .vibrato = 0.002},
-                  Triangle());
+            score.Add({.start = song.At(bar, 0),
+                       .length = song.Bars(1) + 0.4,
+                       .pitch = Pitch(note),
+                       .loudness = 0.07f,
+                       .attack = 0.4,
+                       .release = 0.6,
+                       .vibrato = 0.002},
+                      Triangle());
         const int root = chord[0] - 12;
-        b.Add({.start = song.At(bar, 0),
-               .length = song.beatSeconds * 1.8,
-               .pitch = Pitch(root),
-               .loudness = 0.28f,
-               .attack = 0.01,
-               .decay = 1.2,
-               .release = 0.15},
-              Triangle());
-        b.Add({.start = song.At(bar, 2),
-               .length = song.beatSeconds * 1.8,
-               .pitch = Pitch(root + 7),
-               .loudness = 0.22f,
-               .attack = 0.01,
-               .decay = 1.2,
-               .release = 0.15},
-              Triangle());
+        score.Add({.start = song.At(bar, 0),
+                   .length = song.beatSeconds * 1.8,
+                   .pitch = Pitch(root),
+                   .loudness = 0.28f,
+                   .attack = 0.01,
+                   .decay = 1.2,
+                   .release = 0.15},
+                  Triangle());
+        score.Add({.start = song.At(bar, 2),
+                   .length = song.beatSeconds * 1.8,
+                   .pitch = Pitch(root + 7),
+                   .loudness = 0.22f,
+                   .attack = 0.01,
+                   .decay = 1.2,
+                   .release = 0.15},
+                  Triangle());
     }
     const std::vector<Bar> tune{
         {{0, 1, 76}, {1, 0.5, 79}, {1.5, 0.5, 76}, {2, 1.5, 72}, {3.5, 0.5, 74}},
@@ -82,50 +82,49 @@ std::vector<float> CalmMusic() {
         {{0, 1, 72}, {1, 0.5, 74}, {1.5, 0.5, 77}, {2, 2, 76}},
         {{0, 1, 74}, {1, 1, 71}, {2, 1, 67}, {3, 1, 74}},
     };
-    AddTune(b, song, tune, {.loudness = 0.2f, .attack = 0.005, .decay = 0.5, .release = 0.25},
+    AddTune(score, song, tune, {.loudness = 0.2f, .attack = 0.005, .decay = 0.5, .release = 0.25},
             Bell());
-    b.Normalize(0.7f);
-    return b.Take();
+    return score;
 }
 
-std::vector<float> BrightMusic() {
+Score BrightMusic() {
     const Song song{60.0 / 140, 4};
     const std::vector<Chord> chords{kC, kG, kAm, kF, kC, kG, kAm, kF};
-    Buffer b(song.Bars(8), true);
+    Score score{.seconds = song.Bars(8), .loop = true, .peak = 0.7f, .notes = {}};
     for (int bar = 0; bar < 8; ++bar) {
         const Chord& chord = chords[static_cast<std::size_t>(bar)];
         // Bass bounces between the root and its octave on every eighth.
         for (int eighth = 0; eighth < 8; ++eighth)
-            b.Add({.start = song.At(bar, eighth * 0.5),
-                   .length = song.beatSeconds * 0.45,
-                   .pitch = Pitch(chord[0] - (eighth % 2 ? 12 : 24)),
-                   .loudness = 0.3f,
-                   .attack = 0.004,
-                   .decay = 0.15,
-                   .release = 0.03},
-                  Triangle());
+            score.Add({.start = song.At(bar, eighth * 0.5),
+                       .length = song.beatSeconds * 0.45,
+                       .pitch = Pitch(chord[0] - (eighth % 2 ? 12 : 24)),
+                       .loudness = 0.3f,
+                       .attack = 0.004,
+                       .decay = 0.15,
+                       .release = 0.03},
+                      Triangle());
         // Chord stabs on the off-beats.
         for (double beat : {0.5, 1.5, 2.5, 3.5})
             for (int note : chord)
-                b.Add({.start = song.At(bar, beat),
-                       .length = song.beatSeconds * 0.35,
-                       .pitch = Pitch(note),
-                       .loudness = 0.06f,
-                       .attack = 0.004,
-                       .decay = 0.1,
-                       .release = 0.03},
-                      Square());
+                score.Add({.start = song.At(bar, beat),
+                           .length = song.beatSeconds * 0.35,
+                           .pitch = Pitch(note),
+                           .loudness = 0.06f,
+                           .attack = 0.004,
+                           .decay = 0.1,
+                           .release = 0.03},
+                          Square());
         // Hi-hat on every off-beat eighth.
         for (int beat = 0; beat < 4; ++beat)
-            b.Add(Noise{.start = song.At(bar, beat + 0.5),
-                        .length = 0.05,
-                        .centreStart = 7000,
-                        .centreEnd = 7000,
-                        .loudness = 0.12f,
-                        .attack = 0.001,
-                        .decay = 0.012,
-                        .release = 0.01,
-                        .seed = static_cast<std::uint32_t>(bar * 4 + beat + 1)});
+            score.Add(Noise{.start = song.At(bar, beat + 0.5),
+                            .length = 0.05,
+                            .centreStart = 7000,
+                            .centreEnd = 7000,
+                            .loudness = 0.12f,
+                            .attack = 0.001,
+                            .decay = 0.012,
+                            .release = 0.01,
+                            .seed = static_cast<std::uint32_t>(bar * 4 + beat + 1)});
     }
     const std::vector<Bar> tune{
         {{0, .5, 72}, {.5, .5, 76}, {1, .5, 79}, {1.5, .5, 76}, {2, 1, 84}, {3, 1, 79}},
@@ -143,10 +142,9 @@ std::vector<float> BrightMusic() {
         {{0, .5, 81}, {.5, .5, 79}, {1, .5, 76}, {1.5, .5, 79}, {2, 1, 81}, {3, 1, 84}},
         {{0, .5, 77}, {.5, .5, 79}, {1, .5, 81}, {1.5, .5, 77}, {2, 1, 76}, {3, 1, 74}},
     };
-    AddTune(b, song, tune, {.loudness = 0.16f, .attack = 0.005, .decay = 0.35, .release = 0.06},
+    AddTune(score, song, tune, {.loudness = 0.16f, .attack = 0.005, .decay = 0.35, .release = 0.06},
             Square());
-    b.Normalize(0.7f);
-    return b.Take();
+    return score;
 }
 
 }  // namespace engine::synth

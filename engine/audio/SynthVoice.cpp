@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -26,6 +27,7 @@ constexpr long kBlock = 64;
 // a time; the decay is a running product rather than an exp per sample.
 class Envelope {
 public:
+    Envelope() : Envelope(0, 0.0, 0.0, 0.0) {}
     Envelope(long count, double attack, double decay, double release)
         : count_(count),
           attack_(std::max(1L, ToSamples(attack))),
@@ -92,6 +94,123 @@ private:
     std::uint32_t state_;
 };
 
+long samplesMixed = 0;
+
+// Mixes one note into a buffer, partial by partial and block by block. It can stop
+// between any two blocks and go on later exactly where it stopped, so a note mixed
+// in pieces adds the very same values in the very same order as one mixed whole.
+class ToneMixer {
+public:
+    ToneMixer(const Note& note, const Timbre& timbre)
+        : note_(note),
+          timbre_(timbre),
+          first_(ToSamples(note_.start)),
+          count_(ToSamples(note_.length)),
+          pitchEnd_(note_.pitchEnd > 0 ? note_.pitchEnd : note_.pitch) {
+        StartPartial();
+    }
+    bool Done() const { return partial_ >= timbre_.size(); }
+    // Mixes whole blocks while they fit in `budget` samples; returns how many it mixed.
+    long Mix(Buffer& buffer, long budget) {
+        long mixed = 0;
+        while (!Done()) {
+            if (block_ >= count_) {
+                ++partial_;
+                StartPartial();
+                continue;
+            }
+            const long end = std::min(count_, block_ + kBlock);
+            if (mixed + (end - block_) > budget) break;
+            oscillator_.SetFrequency(PitchAt(block_) * timbre_[partial_].ratio);
+            for (long i = block_; i < end; ++i)
+                buffer.Mix(first_ + i,
+                           static_cast<float>(gain_ * envelope_.Next() * oscillator_.Next()));
+            mixed += end - block_;
+            block_ = end;
+        }
+        samplesMixed += mixed;
+        return mixed;
+    }
+
+private:
+    double PitchAt(long i) const {
+        const double t = i / kRate;
+        const double glide = note_.pitch + (pitchEnd_ - note_.pitch) * (t / note_.length);
+        return glide * (1.0 + note_.vibrato * std::sin(kTwoPi * 5.0 * t));
+    }
+    // Readies the next partial the rate can carry, from partial_ on.
+    void StartPartial() {
+        while (!Done() &&
+               std::max(note_.pitch, pitchEnd_) * timbre_[partial_].ratio >= kRate * 0.45)
+            ++partial_;
+        if (Done()) return;
+        const Partial& partial = timbre_[partial_];
+        block_ = 0;
+        envelope_ = Envelope(count_, note_.attack, note_.decay * partial.decayScale, note_.release);
+        oscillator_ = Oscillator();
+        gain_ = partial.gain * note_.loudness;
+    }
+
+    const Note& note_;
+    const Timbre& timbre_;
+    long first_;
+    long count_;
+    double pitchEnd_;
+    std::size_t partial_ = 0;
+    long block_ = 0;
+    Envelope envelope_;
+    Oscillator oscillator_;
+    double gain_ = 0.0;
+};
+
+// A state-variable band-pass over white noise, its centre swept across the burst;
+// stops and goes on between blocks as a ToneMixer does.
+class NoiseMixer {
+public:
+    explicit NoiseMixer(const Noise& noise)
+        : noise_(noise),
+          first_(ToSamples(noise.start)),
+          count_(ToSamples(noise.length)),
+          source_(noise.seed),
+          envelope_(count_, noise.attack, noise.decay, noise.release) {}
+    bool Done() const { return block_ >= count_; }
+    long Mix(Buffer& buffer, long budget) {
+        constexpr double kDamping = 0.7;
+        long mixed = 0;
+        while (!Done()) {
+            const long end = std::min(count_, block_ + kBlock);
+            if (mixed + (end - block_) > budget) break;
+            const double t = block_ / kRate;
+            const double centre =
+                noise_.centreStart + (noise_.centreEnd - noise_.centreStart) * (t / noise_.length);
+            const double f = 2.0 * std::sin(std::numbers::pi * std::min(centre, kRate / 6) / kRate);
+            for (long i = block_; i < end; ++i) {
+                const double high = source_.Next() - low_ - kDamping * band_;
+                band_ += f * high;
+                low_ += f * band_;
+                buffer.Mix(first_ + i,
+                           static_cast<float>(envelope_.Next() * noise_.loudness * band_));
+            }
+            mixed += end - block_;
+            block_ = end;
+        }
+        samplesMixed += mixed;
+        return mixed;
+    }
+
+private:
+    const Noise& noise_;
+    long first_;
+    long count_;
+    NoiseSource source_;
+    Envelope envelope_;
+    double low_ = 0.0;
+    double band_ = 0.0;
+    long block_ = 0;
+};
+
+constexpr long kWhole = std::numeric_limits<long>::max();
+
 }  // namespace
 
 Timbre Sine() {
@@ -118,8 +237,12 @@ double Pitch(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
+long ClipLength(double seconds) {
+    return std::max(1L, ToSamples(seconds));
+}
+
 Buffer::Buffer(double seconds, bool loop)
-    : samples_(static_cast<std::size_t>(std::max(1L, ToSamples(seconds))), 0.0f), loop_(loop) {}
+    : samples_(static_cast<std::size_t>(ClipLength(seconds)), 0.0f), loop_(loop) {}
 
 void Buffer::Mix(long index, float value) {
     const long size = static_cast<long>(samples_.size());
@@ -129,56 +252,95 @@ void Buffer::Mix(long index, float value) {
 }
 
 void Buffer::Add(const Note& note, const Timbre& timbre) {
-    const long first = ToSamples(note.start);
-    const long count = ToSamples(note.length);
-    const double pitchEnd = note.pitchEnd > 0 ? note.pitchEnd : note.pitch;
-    auto pitchAt = [&](long i) {
-        const double t = i / kRate;
-        const double glide = note.pitch + (pitchEnd - note.pitch) * (t / note.length);
-        return glide * (1.0 + note.vibrato * std::sin(kTwoPi * 5.0 * t));
-    };
-    for (const Partial& partial : timbre) {
-        if (std::max(note.pitch, pitchEnd) * partial.ratio >= kRate * 0.45) continue;
-        Envelope envelope(count, note.attack, note.decay * partial.decayScale, note.release);
-        Oscillator oscillator;
-        const double gain = partial.gain * note.loudness;
-        for (long block = 0; block < count; block += kBlock) {
-            oscillator.SetFrequency(pitchAt(block) * partial.ratio);
-            for (long i = block; i < std::min(count, block + kBlock); ++i)
-                Mix(first + i, static_cast<float>(gain * envelope.Next() * oscillator.Next()));
-        }
-    }
+    ToneMixer(note, timbre).Mix(*this, kWhole);
 }
 
-// A state-variable band-pass over white noise, its centre swept across the burst.
 void Buffer::Add(const Noise& noise) {
-    const long first = ToSamples(noise.start);
-    const long count = ToSamples(noise.length);
-    NoiseSource source(noise.seed);
-    Envelope envelope(count, noise.attack, noise.decay, noise.release);
-    double low = 0.0;
-    double band = 0.0;
-    const double damping = 0.7;
-    for (long block = 0; block < count; block += kBlock) {
-        const double t = block / kRate;
-        const double centre =
-            noise.centreStart + (noise.centreEnd - noise.centreStart) * (t / noise.length);
-        const double f = 2.0 * std::sin(std::numbers::pi * std::min(centre, kRate / 6) / kRate);
-        for (long i = block; i < std::min(count, block + kBlock); ++i) {
-            const double high = source.Next() - low - damping * band;
-            band += f * high;
-            low += f * band;
-            Mix(first + i, static_cast<float>(envelope.Next() * noise.loudness * band));
-        }
-    }
+    NoiseMixer(noise).Mix(*this, kWhole);
+}
+
+float Buffer::Loudest(long from, long to) const {
+    float loudest = 0.0f;
+    for (long i = from; i < to; ++i)
+        loudest = std::max(loudest, std::fabs(samples_[static_cast<std::size_t>(i)]));
+    return loudest;
+}
+
+void Buffer::Scale(long from, long to, float scale) {
+    for (long i = from; i < to; ++i) samples_[static_cast<std::size_t>(i)] *= scale;
 }
 
 void Buffer::Normalize(float peak) {
-    float loudest = 0.0f;
-    for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
+    const float loudest = Loudest(0, Size());
     if (loudest <= 0.0f) return;
-    const float scale = peak / loudest;
-    for (float& s : samples_) s *= scale;
+    Scale(0, Size(), peak / loudest);
+}
+
+// The note being mixed, kept between slices.
+struct ScorePlayer::Playing {
+    std::variant<ToneMixer, NoiseMixer> mixer;
+};
+
+ScorePlayer::ScorePlayer(Score score, long samplesPerSlice)
+    : score_(std::move(score)), samplesPerSlice_(std::max(samplesPerSlice, kBlock)) {}
+
+ScorePlayer::~ScorePlayer() = default;
+
+bool ScorePlayer::MakeSome() {
+    if (!buffer_) return Clear();
+    long left = samplesPerSlice_;
+    while (next_ < score_.notes.size()) {
+        if (!playing_) {
+            const auto& note = score_.notes[next_];
+            if (const Tone* tone = std::get_if<Tone>(&note))
+                playing_ = std::make_unique<Playing>(ToneMixer(tone->note, tone->timbre));
+            else
+                playing_ = std::make_unique<Playing>(NoiseMixer(std::get<Noise>(note)));
+        }
+        left -= std::visit([&](auto& mixer) { return mixer.Mix(*buffer_, left); }, playing_->mixer);
+        if (!std::visit([](const auto& mixer) { return mixer.Done(); }, playing_->mixer))
+            return false;
+        playing_.reset();
+        ++next_;
+    }
+    // The last notes' slice is full enough: the normalising waits for the next.
+    if (left < samplesPerSlice_) return false;
+    return Normalize();
+}
+
+// Clearing a long clip's buffer touches megabytes of fresh memory: a slice's worth at a time.
+bool ScorePlayer::Clear() {
+    const auto size = static_cast<std::size_t>(ClipLength(score_.seconds));
+    silence_.reserve(size);
+    silence_.resize(std::min(size, silence_.size() + static_cast<std::size_t>(samplesPerSlice_)));
+    if (silence_.size() == size)
+        buffer_ = std::make_unique<Buffer>(std::exchange(silence_, {}), score_.loop);
+    return false;
+}
+
+// Measures the loudest sample, then scales every sample to the peak, a slice's worth of
+// samples at a time, just as Buffer::Normalize does in one go.
+bool ScorePlayer::Normalize() {
+    const long size = buffer_->Size();
+    if (measured_ < size) {
+        const long to = std::min(size, measured_ + samplesPerSlice_);
+        loudest_ = std::max(loudest_, buffer_->Loudest(measured_, to));
+        measured_ = to;
+        return false;
+    }
+    if (loudest_ <= 0.0f) return true;
+    const long to = std::min(size, scaled_ + samplesPerSlice_);
+    buffer_->Scale(scaled_, to, score_.peak / loudest_);
+    scaled_ = to;
+    return scaled_ == size;
+}
+
+std::vector<float> ScorePlayer::Take() {
+    return buffer_ ? buffer_->Take() : std::vector<float>();
+}
+
+long SamplesMixed() {
+    return samplesMixed;
 }
 
 }  // namespace engine::synth

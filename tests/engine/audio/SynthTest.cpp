@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthMusic.h"
+#include "engine/audio/SynthVoice.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -132,4 +136,49 @@ TEST(Synth, SameClipsEveryTimeAndTheGameRandomSequenceUntouched) {
     for (const std::string& name : first.Names())
         EXPECT_EQ(*first.Find(name), *second.Find(name)) << name;
     engine::SeedRandomFromClock();
+}
+
+namespace {
+
+// A score made as the music always was: every note added whole, in order, then normalised.
+std::vector<float> MadeWhole(const engine::synth::Score& score) {
+    engine::synth::Buffer b(score.seconds, score.loop);
+    for (const auto& note : score.notes) {
+        if (const auto* tone = std::get_if<engine::synth::Tone>(&note))
+            b.Add(tone->note, tone->timbre);
+        else
+            b.Add(std::get<engine::synth::Noise>(note));
+    }
+    b.Normalize(score.peak);
+    return b.Take();
+}
+
+}  // namespace
+
+// Slices stop inside notes and go on from there: the clip must come out the same to the
+// bit, whatever the slice, and a clip found half made must be the whole clip.
+TEST(SynthMusic, MadeInSlicesOrFoundHalfMadeItIsTheClipMadeWhole) {
+    struct Case {
+        const char* name;
+        std::function<engine::synth::Score()> score;
+    };
+    for (const Case& c : {Case{"music_calm", engine::synth::CalmMusic},
+                          Case{"music_bright", engine::synth::BrightMusic}}) {
+        const std::vector<float> whole = MadeWhole(c.score());
+        for (long slice : {engine::synth::kSamplesPerSlice, 1000L}) {
+            engine::synth::ScorePlayer player(c.score(), slice);
+            int slices = 0;
+            for (bool done = false; !done; ++slices) {
+                const long before = engine::synth::SamplesMixed();
+                done = player.MakeSome();
+                ASSERT_LE(engine::synth::SamplesMixed() - before, slice) << c.name;
+            }
+            EXPECT_GT(slices, 10) << c.name;
+            EXPECT_TRUE(player.Take() == whole) << c.name << " in slices of " << slice;
+        }
+        engine::ClipLibrary clips;
+        engine::AddGameClips(clips);
+        for (int i = 0; i < 40; ++i) EXPECT_FALSE(clips.MakeSome(c.name)) << c.name;
+        EXPECT_TRUE(*clips.Find(c.name) == whole) << c.name << " found half made";
+    }
 }
