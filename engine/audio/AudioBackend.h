@@ -37,8 +37,9 @@ public:
     virtual bool IsPlaying(const ChannelId& channel) const = 0;
     // The volume over every channel, in [0, 1].
     virtual void SetListenerVolume(float volume) = 0;
-    // Makes one sound not yet made (a waiting loop's first); false once none is left.
-    // Called between frames, so the first frame never waits for sounds.
+    // Does a small, bounded piece of the work of making the sounds not yet made (a waiting
+    // loop's first); false once none is left. Called once a frame from the second on, so
+    // the first frame never waits for sounds and no later frame waits long.
     virtual bool MakeWaitingSound() { return false; }
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -89,18 +90,35 @@ bool SdlMixerAudio::Convert(const std::string& name, std::string& error) {
     return true;
 }
 
+// Each call does one piece of work, so no frame stalls on it: converting the clip last
+// made, starting a waiting loop whose clip is ready, or one slice of a clip — first the
+// clip a loop waits for, then the others by name. A clip's last slice and its
+// converting never share a call.
 bool SdlMixerAudio::MakeWaitingSound() {
+    if (!madeNotConverted_.empty()) {
+        FindChunk({std::exchange(madeNotConverted_, {})});
+        return true;
+    }
     if (!waiting_.empty()) {
-        Waiting next = waiting_.begin()->second;
+        const Waiting& next = waiting_.begin()->second;
+        if (clips_.IsWaiting(next.clip.name)) {
+            MakeSlice(next.clip.name);
+            return true;
+        }
+        Waiting ready = next;
         waiting_.erase(waiting_.begin());
-        Mix_Chunk* chunk = FindChunk(next.clip);
-        if (chunk) StartNow(next.channel, chunk, next.loop);
+        Mix_Chunk* chunk = FindChunk(ready.clip);
+        if (chunk) StartNow(ready.channel, chunk, ready.loop);
         return true;
     }
     std::string name = clips_.NextToMake();
     if (name.empty()) return false;
-    FindChunk({name});
+    MakeSlice(name);
     return true;
+}
+
+void SdlMixerAudio::MakeSlice(const std::string& name) {
+    if (clips_.MakeSome(name)) madeNotConverted_ = name;
 }
 
 const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& clip) {

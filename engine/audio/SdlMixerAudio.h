@@ -1,8 +1,9 @@
 #pragma once
 // The window's backend: SDL_mixer. Each clip of the library is made and converted
-// to the device's own format once: when first played, or a little after each frame
-// (MakeWaitingSound). A loop started before its clip is made begins when it is. A channel's own
-// sound gets a mixer channel reserved for it while it plays; one-shots take any free one.
+// to the device's own format once: all at once when first played, or else a piece a
+// frame (MakeWaitingSound: a slice of its making, then its converting). A loop started
+// before its clip is made begins when it is. A channel's own sound gets a mixer channel
+// reserved for it while it plays; one-shots take any free one.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // A clip as the device plays it (made now if need be), or nullptr when the library had
     // no such clip.
     const std::vector<std::uint8_t>* DevicePcm(const std::string& clip);
+    // Whether the clip is made and converted, ready to play at once.
+    bool IsReady(const std::string& clip) const { return sounds_.count(clip) != 0; }
 
 private:
     struct Sound {
@@ -54,6 +57,7 @@ private:
 
     SdlMixerAudio() = default;
     bool Convert(const std::string& name, std::string& error);
+    void MakeSlice(const std::string& name);
     Mix_Chunk* FindChunk(const AudioClip& clip);
     void StartNow(const ChannelId& channel, Mix_Chunk* chunk, bool loop);
     int FreeMixerChannel() const;
@@ -70,6 +74,7 @@ private:
         bool loop = false;
     };
     std::map<std::uint32_t, Waiting> waiting_;
+    std::string madeNotConverted_;  // a clip whose last slice was made, converted next call
     std::set<std::string> reportedMissing_;
     bool reportedFull_ = false;
     std::unordered_map<std::uint32_t, float> volumes_;

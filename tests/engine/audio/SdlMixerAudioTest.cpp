@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthVoice.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -21,6 +24,24 @@ engine::ClipLibrary SmallLibrary() {
     clips.Add("tone", tone);
     clips.Add("loop", std::vector<float>(44100, 0.0f));
     return clips;
+}
+
+const std::vector<std::string> kGameClips{"correct",  "gameover", "music_bright", "music_calm",
+                                          "pick",     "reward",   "soundClick",   "swap",
+                                          "timerOut", "unlock",   "winning",      "wrong"};
+
+// The window backend with the game's own clips, none made yet; nullptr without a device.
+std::unique_ptr<engine::AudioBackend> OpenWithGameClips() {
+    engine::ClipLibrary clips;
+    engine::AddGameClips(clips);
+    auto audio = engine::OpenAudio(false, std::move(clips));
+    if (!dynamic_cast<engine::SdlMixerAudio*>(audio.get())) return nullptr;
+    return audio;
+}
+
+int ReadyClips(const engine::SdlMixerAudio& mixer) {
+    return static_cast<int>(std::count_if(kGameClips.begin(), kGameClips.end(),
+                                          [&](const std::string& c) { return mixer.IsReady(c); }));
 }
 
 // Opens the window backend on SDL's dummy driver, which mixes without a sound card.
@@ -129,8 +150,7 @@ TEST_F(SdlMixerAudioTest, ClipsAreMadeWhenPlayedOrBetweenFramesNeverAtOpen) {
     EXPECT_TRUE(audio->MakeWaitingSound());
     EXPECT_EQ(made, (std::vector<std::string>{"b_effect", "music"}));
     EXPECT_TRUE(music.IsPlaying());
-    EXPECT_TRUE(audio->MakeWaitingSound());
-    EXPECT_FALSE(audio->MakeWaitingSound());
+    for (int frame = 0; audio->MakeWaitingSound(); ++frame) ASSERT_LT(frame, 10);
     EXPECT_EQ(made, (std::vector<std::string>{"b_effect", "music", "a_effect"}));
     EXPECT_TRUE(log_.Lines().empty());
     music.Stop();
@@ -167,4 +187,63 @@ TEST_F(SdlMixerAudioTest, ManyChannelsAtOnceDoNotBreakPlayback) {
     late.SetLoop(true);
     late.Play();
     EXPECT_TRUE(late.IsPlaying()) << "channels that went away give their mixer channels back";
+}
+
+// The music switched on before it is made, as at a window's start: no frame makes more than
+// one slice of it, a frame that converts a clip mixes nothing, the music is ready within
+// five seconds of frames and every clip within ten.
+TEST_F(SdlMixerAudioTest, TheGamesClipsAreMadeASliceAFrame) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    auto audio = OpenWithGameClips();
+    ASSERT_NE(audio, nullptr);
+    auto& mixer = dynamic_cast<engine::SdlMixerAudio&>(*audio);
+    engine::HandAudioTo(*world_, audio.get());
+    engine::AudioChannel music("musicAudio", world_.get());
+    music.SetClip({"music_bright"});
+    music.SetLoop(true);
+    music.Play();
+
+    constexpr int kFrames = 600;
+    int frame = 0;
+    int musicReadyAt = -1;
+    for (bool more = true; more && frame < kFrames; ++frame) {
+        const int readyBefore = ReadyClips(mixer);
+        const long mixedBefore = engine::synth::SamplesMixed();
+        more = audio->MakeWaitingSound();
+        const long mixed = engine::synth::SamplesMixed() - mixedBefore;
+        ASSERT_LE(mixed, engine::synth::kSamplesPerSlice) << "frame " << frame;
+        if (ReadyClips(mixer) > readyBefore) {
+            ASSERT_EQ(mixed, 0) << "frame " << frame << " converts and mixes";
+        }
+        if (musicReadyAt < 0 && mixer.IsReady("music_bright")) musicReadyAt = frame;
+    }
+    EXPECT_LT(frame, kFrames) << "clips still to make after " << kFrames << " frames";
+    EXPECT_EQ(ReadyClips(mixer), static_cast<int>(kGameClips.size()));
+    EXPECT_GE(musicReadyAt, 0);
+    EXPECT_LT(musicReadyAt, 300);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_TRUE(log_.Lines().empty());
+    music.Stop();
+    engine::HandAudioTo(*world_, audio_.get());
+}
+
+// A clip wanted at once while it is being made between frames is finished there and then:
+// the device gets the same sound as from a backend that made it in one go.
+TEST_F(SdlMixerAudioTest, AClipWantedHalfMadeIsWhole) {
+    if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
+    auto sliced = OpenWithGameClips();
+    auto atOnce = OpenWithGameClips();
+    ASSERT_NE(sliced, nullptr);
+    ASSERT_NE(atOnce, nullptr);
+    auto& mixer = dynamic_cast<engine::SdlMixerAudio&>(*sliced);
+    for (int frame = 0; frame < 60; ++frame) EXPECT_TRUE(sliced->MakeWaitingSound());
+    ASSERT_FALSE(mixer.IsReady("music_bright")) << "the first clips are made by now";
+    const std::vector<std::uint8_t>* half = mixer.DevicePcm("music_bright");
+    const std::vector<std::uint8_t>* whole =
+        dynamic_cast<engine::SdlMixerAudio&>(*atOnce).DevicePcm("music_bright");
+    ASSERT_NE(half, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_GT(whole->size(), 0u);
+    EXPECT_TRUE(*half == *whole);
+    EXPECT_TRUE(log_.Lines().empty());
 }
