@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -19,6 +18,9 @@ constexpr int kSlots = 16;
 constexpr int kMixerChannels = kSlots + 32;
 // A short fade on stop keeps a cut-off sound from clicking.
 constexpr int kStopFadeMs = 20;
+// How many of a clip's samples one slice of converting puts through: a long clip is
+// converted over several frames.
+constexpr std::size_t kSamplesPerConvertSlice = 65536;
 
 bool IsPlayingOn(int mixerChannel) {
     return Mix_Playing(mixerChannel) != 0;
@@ -54,6 +56,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(ClipLibrary clips, std::strin
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    converting_.reset();
     if (!opened_) return;
     Mix_HaltChannel(-1);
     for (auto& entry : sounds_) Mix_FreeChunk(entry.second.chunk);
@@ -61,42 +64,80 @@ SdlMixerAudio::~SdlMixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// The device may have taken another rate or channel count than asked for, so
-// SDL converts each clip from mono float to whatever it opened.
-bool SdlMixerAudio::Convert(const std::string& name, std::string& error) {
-    const std::vector<float>& samples = *clips_.Find(name);
-    Sound& sound = sounds_[name];
+// A clip on its way to the device's format, a slice of samples at a time. The device
+// may have taken another rate or channel count than asked for, so SDL converts each clip
+// from mono float to whatever it opened, through a stream that carries its state from one
+// slice to the next.
+struct SdlMixerAudio::Converting {
+    explicit Converting(std::string clip) : name(std::move(clip)) {}
+    ~Converting() {
+        if (stream) SDL_FreeAudioStream(stream);
+    }
+    Converting(const Converting&) = delete;
+    Converting& operator=(const Converting&) = delete;
+
+    std::string name;
+    SDL_AudioStream* stream = nullptr;
+    std::size_t fed = 0;  // samples put through so far
+    std::vector<std::uint8_t> pcm;
+    std::string error;
+};
+
+// Puts the next slice of the clip's samples through; true once all are through, or
+// converting failed.
+bool SdlMixerAudio::ConvertSome(Converting& converting) {
+    const std::vector<float>& samples = *clips_.Find(converting.name);
     if (samples.empty()) return true;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, kClipSampleRate, deviceFormat_,
-                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
-        error = SDL_GetError();
-        return false;
+    if (!converting.stream) {
+        converting.stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, kClipSampleRate, deviceFormat_,
+                                               static_cast<Uint8>(deviceChannels_), deviceRate_);
+        if (!converting.stream) {
+            converting.error = std::string("converting: ") + SDL_GetError();
+            return true;
+        }
+        // Room for the whole clip at once, so growing it never copies megabytes in one slice.
+        const double frames = static_cast<double>(samples.size()) * deviceRate_ / kClipSampleRate;
+        const int frameBytes = deviceChannels_ * SDL_AUDIO_BITSIZE(deviceFormat_) / 8;
+        converting.pcm.reserve(static_cast<std::size_t>(frames + 1024) *
+                               static_cast<std::size_t>(frameBytes));
     }
-    cvt.len = static_cast<int>(samples.size() * sizeof(float));
-    sound.pcm.assign(static_cast<std::size_t>(cvt.len) * cvt.len_mult, 0);
-    std::memcpy(sound.pcm.data(), samples.data(), static_cast<std::size_t>(cvt.len));
-    cvt.buf = sound.pcm.data();
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        error = "converting clip \"" + name + "\": " + SDL_GetError();
-        return false;
+    const std::size_t count = std::min(kSamplesPerConvertSlice, samples.size() - converting.fed);
+    const bool last = converting.fed + count == samples.size();
+    if (SDL_AudioStreamPut(converting.stream, samples.data() + converting.fed,
+                           static_cast<int>(count * sizeof(float))) != 0 ||
+        (last && SDL_AudioStreamFlush(converting.stream) != 0)) {
+        converting.error = std::string("converting: ") + SDL_GetError();
+        return true;
     }
-    sound.pcm.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-    sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
-    if (!sound.chunk) {
-        error = "loading clip \"" + name + "\": " + Mix_GetError();
-        return false;
+    converting.fed += count;
+    const std::size_t at = converting.pcm.size();
+    converting.pcm.resize(at +
+                          static_cast<std::size_t>(SDL_AudioStreamAvailable(converting.stream)));
+    const int got = SDL_AudioStreamGet(converting.stream, converting.pcm.data() + at,
+                                       static_cast<int>(converting.pcm.size() - at));
+    if (got < 0) {
+        converting.error = std::string("converting: ") + SDL_GetError();
+        return true;
     }
-    return true;
+    converting.pcm.resize(at + static_cast<std::size_t>(got));
+    return last;
 }
 
-// Each call does one piece of work, so no frame stalls on it: converting the clip last
-// made, starting a waiting loop whose clip is ready, or one slice of a clip — first the
-// clip a loop waits for, then the others by name. A clip's last slice and its
-// converting never share a call.
+// Hands a converted clip to the mixer; a clip that failed plays silently, said once.
+void SdlMixerAudio::Keep(Converting& converting) {
+    Sound& sound = sounds_[converting.name];
+    std::string error = converting.error;
+    if (error.empty() && !converting.pcm.empty()) {
+        sound.pcm = std::move(converting.pcm);
+        sound.chunk = Mix_QuickLoad_RAW(sound.pcm.data(), static_cast<Uint32>(sound.pcm.size()));
+        if (!sound.chunk) error = std::string("loading: ") + Mix_GetError();
+    }
+    if (!error.empty()) Log("Audio clip \"" + converting.name + "\" plays silently: " + error);
+}
+
 bool SdlMixerAudio::MakeWaitingSound() {
-    if (!madeNotConverted_.empty()) {
-        FindChunk({std::exchange(madeNotConverted_, {})});
+    if (converting_) {
+        if (ConvertSome(*converting_)) Keep(*std::exchange(converting_, nullptr));
         return true;
     }
     if (!waiting_.empty()) {
@@ -118,7 +159,7 @@ bool SdlMixerAudio::MakeWaitingSound() {
 }
 
 void SdlMixerAudio::MakeSlice(const std::string& name) {
-    if (clips_.MakeSome(name)) madeNotConverted_ = name;
+    if (clips_.MakeSome(name)) converting_ = std::make_unique<Converting>(name);
 }
 
 const std::vector<std::uint8_t>* SdlMixerAudio::DevicePcm(const std::string& clip) {
@@ -131,9 +172,13 @@ Mix_Chunk* SdlMixerAudio::FindChunk(const AudioClip& clip) {
     auto it = sounds_.find(clip.name);
     if (it != sounds_.end()) return it->second.chunk;
     if (clips_.Find(clip.name)) {
-        std::string error;
-        if (!Convert(clip.name, error))
-            Log("Audio clip \"" + clip.name + "\" plays silently: " + error);
+        // Wanted now: finished here, going on from where the frames left it, if they had begun.
+        std::unique_ptr<Converting> converting = converting_ && converting_->name == clip.name
+                                                     ? std::exchange(converting_, nullptr)
+                                                     : std::make_unique<Converting>(clip.name);
+        while (!ConvertSome(*converting)) {
+        }
+        Keep(*converting);
         return sounds_[clip.name].chunk;
     }
     // Once per name: a scene that names a missing sound would otherwise flood the log.

@@ -1,7 +1,7 @@
 #pragma once
 // The window's backend: SDL_mixer. Each clip of the library is made and converted
 // to the device's own format once: all at once when first played, or else a piece a
-// frame (MakeWaitingSound: a slice of its making, then its converting). A loop started
+// frame (MakeWaitingSound: slices of its making, then slices of its converting). A loop started
 // before its clip is made begins when it is. A channel's own sound gets a mixer channel
 // reserved for it while it plays; one-shots take any free one.
 #include <cstdint>
@@ -56,7 +56,9 @@ private:
     };
 
     SdlMixerAudio() = default;
-    bool Convert(const std::string& name, std::string& error);
+    struct Converting;
+    bool ConvertSome(Converting& converting);
+    void Keep(Converting& converting);
     void MakeSlice(const std::string& name);
     Mix_Chunk* FindChunk(const AudioClip& clip);
     void StartNow(const ChannelId& channel, Mix_Chunk* chunk, bool loop);
@@ -74,7 +76,7 @@ private:
         bool loop = false;
     };
     std::map<std::uint32_t, Waiting> waiting_;
-    std::string madeNotConverted_;  // a clip whose last slice was made, converted next call
+    std::unique_ptr<Converting> converting_;  // the clip last made, converted between frames
     std::set<std::string> reportedMissing_;
     bool reportedFull_ = false;
     std::unordered_map<std::uint32_t, float> volumes_;

@@ -191,7 +191,8 @@ TEST_F(SdlMixerAudioTest, ManyChannelsAtOnceDoNotBreakPlayback) {
 
 // The music switched on before it is made, as at a window's start: no frame makes more than
 // one slice of it, a frame that converts a clip mixes nothing, the music is ready within
-// five seconds of frames and every clip within ten.
+// five seconds of frames and every clip within ten, and what the frames made and converted
+// is the very sound a backend makes at once.
 TEST_F(SdlMixerAudioTest, TheGamesClipsAreMadeASliceAFrame) {
     if (!mixer_) GTEST_SKIP() << "no sound device, not even the dummy one";
     auto audio = OpenWithGameClips();
@@ -222,6 +223,12 @@ TEST_F(SdlMixerAudioTest, TheGamesClipsAreMadeASliceAFrame) {
     EXPECT_GE(musicReadyAt, 0);
     EXPECT_LT(musicReadyAt, 300);
     EXPECT_TRUE(music.IsPlaying());
+    auto atOnce = OpenWithGameClips();
+    ASSERT_NE(atOnce, nullptr);
+    for (const std::string& clip : kGameClips)
+        EXPECT_TRUE(*mixer.DevicePcm(clip) ==
+                    *dynamic_cast<engine::SdlMixerAudio&>(*atOnce).DevicePcm(clip))
+            << clip;
     EXPECT_TRUE(log_.Lines().empty());
     music.Stop();
     engine::HandAudioTo(*world_, audio_.get());
