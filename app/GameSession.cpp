@@ -151,7 +151,8 @@ void GameSession::Step() {
 }
 
 void GameSession::Step(double dt) {
-    // One sound a frame, from the second on: the first frame waits for none.
+    // A small piece of the sounds' making a frame, from the second on: the first frame
+    // waits for none, and none waits long.
     if (stepped_) audio_->MakeWaitingSound();
     stepped_ = true;
     world_->Step(dt);

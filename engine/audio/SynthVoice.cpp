@@ -303,7 +303,7 @@ bool ScorePlayer::MakeSome() {
         playing_.reset();
         ++next_;
     }
-    // The last notes' slice is full enough: the normalising waits for the next.
+    // A slice that mixed notes leaves the normalising to the next.
     if (left < samplesPerSlice_) return false;
     return Normalize();
 }

@@ -103,8 +103,8 @@ inline constexpr long kSamplesPerSlice = 65536;
 // Plays a score into its buffer a slice at a time: each slice mixes at most
 // `samplesPerSlice` samples (stopping between any two blocks of a note and going
 // on from there in the next); clearing the buffer before and normalising it after
-// run in slices of their own, as many samples each. The
-// clip is the very same, to the bit, as with slices of any size.
+// run in slices of their own, as many samples each. The clip is the very same, to
+// the bit, as with slices of any size or notes added to a Buffer one by one.
 class ScorePlayer : public ClipMaker {
 public:
     explicit ScorePlayer(Score score, long samplesPerSlice = kSamplesPerSlice);
