@@ -24,6 +24,12 @@ constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
 constexpr int kFormatVersion = 1;
 
+constexpr const char* kSelectAllSql = "SELECT key, value FROM prefs";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kDeleteOneSql = "DELETE FROM prefs WHERE key = ?1";
+
 bool IsBusy(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -210,7 +216,7 @@ void StoreFile::ReadWithoutWriting(std::map<std::string, int>& values, Failure& 
     std::map<std::string, int> stored;
     sqlite3_stmt* raw = nullptr;
     if (layout != Layout::Empty &&
-        sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &raw, nullptr) == SQLITE_OK) {
+        sqlite3_prepare_v2(db_, kSelectAllSql, -1, &raw, nullptr) == SQLITE_OK) {
         selectAll_.reset(raw);
         Failure unread;
         if (!ReadAll(stored, unread)) stored.clear();
@@ -277,27 +283,22 @@ bool StoreFile::CreateTable(Failure& failure) {
     return Fail(failure, "cannot create its table");
 }
 
+// Only the read is made at the start: the statements that write are made at the first
+// save, so a start that only reads never builds them.
 bool StoreFile::Prepare(Failure& failure) {
-    struct Wanted {
-        Statement* statement;
-        const char* sql;
-    };
-    const Wanted wanted[] = {
-        {&selectAll_, "SELECT key, value FROM prefs"},
-        {&upsert_,
-         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-         "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
-        {&deleteOne_, "DELETE FROM prefs WHERE key = ?1"},
-    };
-    for (const Wanted& w : wanted) {
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db_, w.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
-            SQLITE_OK) {
-            sqlite3_finalize(raw);
-            return Fail(failure, "cannot prepare its statements");
-        }
-        w.statement->reset(raw);
+    if (!Ready(selectAll_, kSelectAllSql)) return Fail(failure, "cannot prepare its statements");
+    return true;
+}
+
+bool StoreFile::Ready(Statement& statement, const char* sql) {
+    if (statement) return true;
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return Note(code);
     }
+    statement.reset(raw);
     return true;
 }
 
@@ -325,12 +326,13 @@ bool StoreFile::ReadAll(std::map<std::string, int>& values, Failure& failure, bo
 }
 
 bool StoreFile::Put(const std::string& key, int value) {
-    return BindKey(upsert_.get(), key) && Note(sqlite3_bind_int(upsert_.get(), 2, value)) &&
-           Step(upsert_.get());
+    return Ready(upsert_, kUpsertSql) && BindKey(upsert_.get(), key) &&
+           Note(sqlite3_bind_int(upsert_.get(), 2, value)) && Step(upsert_.get());
 }
 
 bool StoreFile::Remove(const std::string& key) {
-    return BindKey(deleteOne_.get(), key) && Step(deleteOne_.get());
+    return Ready(deleteOne_, kDeleteOneSql) && BindKey(deleteOne_.get(), key) &&
+           Step(deleteOne_.get());
 }
 
 bool StoreFile::Save(const Decide& decide, std::map<std::string, int>& saved) {

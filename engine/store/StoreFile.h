@@ -71,6 +71,11 @@ private:
     // reason is kept as the reason the file is only read.
     static void ReadImmutable(const std::string& path, std::map<std::string, int>& values,
                               Failure& failure);
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
     static std::unique_ptr<StoreFile> Connect(const std::string& path, bool mayWrite,
                                               bool immutable, Failure& failure, int waitMs);
     bool Check(Failure& failure);
@@ -79,6 +84,8 @@ private:
     bool UseSchema(Layout layout, Failure& failure);
     bool CreateTable(Failure& failure);
     bool Prepare(Failure& failure);
+    // Makes the statement from `sql` unless it is made already.
+    bool Ready(Statement& statement, const char* sql);
     // A value that is no 32-bit integer reads as missing, with an error line unless quiet.
     bool ReadAll(std::map<std::string, int>& values, Failure& failure, bool quiet = false);
     // What can be read of a file that must not be written: the values, when its table
@@ -95,11 +102,6 @@ private:
     // Records a failing result code and its message; true when code is SQLITE_OK.
     bool Note(int code);
     bool Fail(Failure& failure, const std::string& what);
-
-    struct Finalize {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
     sqlite3* db_;
     std::string path_;
