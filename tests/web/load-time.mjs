@@ -3,8 +3,9 @@
 // navigation to the game's first frame, on 150 ms, 1.6 Mbit/s down, 750 kbit/s
 // up and a CPU four times slower. Several folders are timed side by side, in
 // ROUNDS rounds (default 1) that take each folder in turn, so a busy machine
-// slows them alike; with more than one round the median is printed too.
-//   [ROUNDS=3] node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
+// slows them alike; with more than one round the median is printed too. WARM=N times N
+// warm starts in a row after each first visit and takes their median.
+//   [ROUNDS=3] [WARM=5] node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
 import { chromium } from 'playwright-core';
 
 import { serveFolder } from './serve.mjs';
@@ -48,6 +49,9 @@ async function visit(context, url) {
   return { page, ms };
 }
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const warmStarts = Math.max(1, Number(process.env.WARM || 1));
+
 async function timeFolder(folder) {
   const server = await serveFolder(folder);
   // The first visit without a service worker: one that starts at once would
@@ -60,14 +64,22 @@ async function timeFolder(folder) {
   const before = await visit(known, server.url);
   await before.page.waitForTimeout(15000);
   await before.page.close();
-  const warm = (await visit(known, server.url)).ms;
+  // Each warm start after it is timed too (WARM of them, default 1); their median is the
+  // folder's warm start, steadier than one start on a busy machine.
+  const warms = [];
+  for (let i = 0; i < warmStarts; i++) {
+    const again = await visit(known, server.url);
+    warms.push(again.ms);
+    await again.page.close();
+  }
+  const warm = median(warms);
   await known.close();
   server.close();
-  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s`);
+  const spread = warms.length > 1 ? ` (median of ${warms.length}: ${warms.map((ms) => (ms / 1000).toFixed(2)).join(' ')})` : '';
+  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s${spread}`);
   return { first, warm };
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const rounds = Number(process.env.ROUNDS || 1);
 const times = new Map(folders.map((folder) => [folder, []]));
 for (let round = 0; round < rounds; round++) {
