@@ -293,9 +293,9 @@ bool ScorePlayer::MakeSome() {
         if (!playing_) {
             const auto& note = score_.notes[next_];
             if (const Tone* tone = std::get_if<Tone>(&note))
-                playing_ = std::make_unique<Playing>(ToneMixer(tone->note, tone->timbre));
+                playing_.reset(new Playing{ToneMixer(tone->note, tone->timbre)});
             else
-                playing_ = std::make_unique<Playing>(NoiseMixer(std::get<Noise>(note)));
+                playing_.reset(new Playing{NoiseMixer(std::get<Noise>(note))});
         }
         left -= std::visit([&](auto& mixer) { return mixer.Mix(*buffer_, left); }, playing_->mixer);
         if (!std::visit([](const auto& mixer) { return mixer.Done(); }, playing_->mixer))
