@@ -3,7 +3,8 @@
 // navigation to the game's first frame, on 150 ms, 1.6 Mbit/s down, 750 kbit/s
 // up and a CPU four times slower. Several folders are timed side by side, in
 // ROUNDS rounds (default 1) that take each folder in turn, so a busy machine
-// slows them alike; with more than one round the median is printed too. WARM=N times N
+// slows them alike; with more than one round the median is printed too. After each
+// warm start's first frame it also gives the longest stall of the next 3 s. WARM=N times N
 // warm starts in a row after each first visit and takes their median.
 //   [ROUNDS=3] [WARM=5] node load-time.mjs FOLDER...     (FOLDER: a release, e.g. build-web/site)
 import { chromium } from 'playwright-core';
@@ -37,8 +38,22 @@ async function firstFrame(page) {
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // Navigation to first frame in a new tab of context, on the slow line.
+// The longest the page stood still (a task of 50 ms or more) in the 3 s after its first frame:
+// a tap then waits that long.
+async function longestStallAfter(page, firstFrameMs) {
+  await page.waitForTimeout(3000);
+  return page.evaluate((from) => Math.max(0, ...window.onetLongTasks
+    .filter(([start]) => start >= from).map(([, duration]) => duration)), firstFrameMs);
+}
+
 async function visit(context, url) {
   const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.onetLongTasks = [];
+    new PerformanceObserver((list) => {
+      for (const task of list.getEntries()) window.onetLongTasks.push([task.startTime, task.duration]);
+    }).observe({ type: 'longtask', buffered: true });
+  });
   await slowLine(page);
   await page.goto(url);
   const ms = await firstFrame(page);
@@ -67,17 +82,21 @@ async function timeFolder(folder) {
   // Each warm start after it is timed too (WARM of them, default 1); their median is the
   // folder's warm start, steadier than one start on a busy machine.
   const warms = [];
+  const stalls = [];
   for (let i = 0; i < warmStarts; i++) {
     const again = await visit(known, server.url);
     warms.push(again.ms);
+    stalls.push(await longestStallAfter(again.page, again.ms));
     await again.page.close();
   }
   const warm = median(warms);
+  const stall = median(stalls);
   await known.close();
   server.close();
   const spread = warms.length > 1 ? ` (median of ${warms.length}: ${warms.map((ms) => (ms / 1000).toFixed(2)).join(' ')})` : '';
-  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s${spread}`);
-  return { first, warm };
+  console.log(`${folder}: first visit ${(first / 1000).toFixed(1)} s, warm start ${(warm / 1000).toFixed(2)} s${spread}, ` +
+    `then a stall of ${stall.toFixed(0)} ms`);
+  return { first, warm, stall };
 }
 
 const rounds = Number(process.env.ROUNDS || 1);
@@ -88,7 +107,7 @@ for (let round = 0; round < rounds; round++) {
 if (rounds > 1) {
   for (const [folder, runs] of times) {
     console.log(`${folder}: median of ${rounds}: first visit ${(median(runs.map((r) => r.first)) / 1000).toFixed(1)} s, ` +
-      `warm start ${(median(runs.map((r) => r.warm)) / 1000).toFixed(2)} s`);
+      `warm start ${(median(runs.map((r) => r.warm)) / 1000).toFixed(2)} s, stall ${median(runs.map((r) => r.stall)).toFixed(0)} ms`);
   }
 }
 await browser.close();
