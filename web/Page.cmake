@@ -29,6 +29,9 @@ set_target_properties(onet PROPERTIES SUFFIX ".js" LINK_DEPENDS
 target_link_options(onet PRIVATE
   -Oz
   -flto
+  # SDL's renderer draws with WebGL 1 alone; enabling every extension the browser has costs
+  # a tenth of a second of a phone's start.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
