@@ -214,15 +214,9 @@ void StoreFile::ReadWithoutWriting(std::map<std::string, int>& values, Failure& 
     }
     // A newer format may have another table; then there is nothing this game can read.
     std::map<std::string, int> stored;
-    sqlite3_stmt* raw = nullptr;
-    if (layout != Layout::Empty &&
-        sqlite3_prepare_v2(db_, kSelectAllSql, -1, &raw, nullptr) == SQLITE_OK) {
-        selectAll_.reset(raw);
-        Failure unread;
-        if (!ReadAll(stored, unread)) stored.clear();
-    } else {
-        sqlite3_finalize(raw);
-    }
+    Failure unread;
+    if (layout != Layout::Empty && Ready(selectAll_, kSelectAllSql) && !ReadAll(stored, unread))
+        stored.clear();
     values = std::move(stored);
 }
 
